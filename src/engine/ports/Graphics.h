@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Image.h"
+
+namespace tansyfold {
+
+/// Pixels held by the graphics device. It must not outlive the `Graphics` that made it.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+/// A corner of a triangle: target pixels from the top left, texture fractions from the top left, and a
+/// premultiplied tint.
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+/// `kReplace` is for what is known to be opaque, and spares the device the blending.
+enum class Blend { kOver, kAdd, kReplace };
+
+/// Draws textured triangles with linear filtering. All pixels that cross this interface are premultiplied.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    /// Null when the device cannot hold it.
+    virtual std::unique_ptr<Texture> createTexture(const Image& image) = 0;
+    /// A texture that can be drawn into; null when the device cannot hold it.
+    virtual std::unique_ptr<Texture> createTarget(int width, int height) = 0;
+
+    /// Directs all that follows into `target`, or into the window when null, and lifts the clip.
+    virtual void setTarget(Texture* target) = 0;
+    virtual void setClip(std::optional<Rect> pixels) = 0;
+    /// Fills the whole target, whatever the clip.
+    virtual void clear(Color color) = 0;
+    /// Three vertices to a triangle; plain colour when `texture` is null.
+    virtual void draw(const Texture* texture, std::span<const Vertex> triangles, Blend blend) = 0;
+    /// What the target holds now.
+    virtual Image readPixels() = 0;
+};
+
+}  // namespace tansyfold

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Image.h"
+
+namespace tansyfold {
+
+/// Turns picture files into pixels and back.
+class ImageCodec {
+public:
+    virtual ~ImageCodec() = default;
+
+    /// The pixels of a PNG or JPEG file; empty when the bytes are neither, are damaged or claim a huge size.
+    virtual Image decode(std::string_view bytes) = 0;
+    /// Whether the whole file was written.
+    virtual bool writePng(const Image& image, const std::string& path) = 0;
+};
+
+}  // namespace tansyfold
