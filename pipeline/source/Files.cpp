@@ -1,0 +1,41 @@
+#include "source/Files.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "source/SourceError.h"
+
+namespace tansyfold::files {
+
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& file) {
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw Mistake("cannot read " + file.string());
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+void write(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(fs::absolute(file).parent_path());
+    const fs::path draft = file.string() + "." + std::to_string(getpid());
+    std::ofstream stream(draft, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream) throw Mistake("cannot write " + file.string());
+    fs::rename(draft, file);
+}
+
+void link(const fs::path& file, const fs::path& name) {
+    std::error_code error;
+    if (fs::equivalent(file, name, error)) return;
+    fs::create_directories(name.parent_path());
+    fs::remove(name);
+    fs::create_hard_link(file, name, error);
+    if (error) fs::copy_file(file, name);
+}
+
+}  // namespace tansyfold::files

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tansyfold::files {
+
+std::string read(const std::filesystem::path& file);
+
+/// Makes the folders it needs. Nobody ever sees the file half written.
+void write(const std::filesystem::path& file, std::string_view bytes);
+
+/// Gives a file a second name, replacing what had that name; copies where the disk has no hard links.
+void link(const std::filesystem::path& file, const std::filesystem::path& name);
+
+}  // namespace tansyfold::files
