@@ -1,0 +1,91 @@
+#include "platform/SqliteStore.h"
+
+#include <fmt/core.h>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "platform/StartupError.h"
+
+namespace tansyfold {
+
+namespace fs = std::filesystem;
+
+SqliteStore::SqliteStore(const fs::path& path) : path_(fs::absolute(path)) {
+    if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother) {
+        throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()));
+    }
+    std::error_code unknown;
+    if (fs::exists(path_, unknown)) load();
+    // Setting the file up waits for the disk, which is better done now than in a frame.
+    flush();
+}
+
+void SqliteStore::load() {
+    std::string reason;
+    for (const auto access : {SaveFile::Access::kNormal, SaveFile::Access::kFrozen}) {
+        try {
+            values_ = SaveFile(path_, access).read();
+            return;
+        } catch (const SaveFile::Failure& failure) {
+            reason = failure.what();
+            if (failure.damaged) return moveAside(reason);
+        }
+    }
+    // To play on from nothing would write over the real save as soon as it could be opened.
+    throw StartupError(fmt::format("cannot read the saved game {}: {}", path_.string(), reason));
+}
+
+void SqliteStore::moveAside(const std::string& reason) {
+    std::error_code error;
+    std::string aside = pathWith(".damaged");
+    for (int n = 2; fs::exists(aside, error); ++n) aside = pathWith(fmt::format(".damaged-{}", n));
+
+    fs::rename(path_, aside, error);
+    if (error) {
+        throw StartupError(fmt::format("the saved game {} is damaged and cannot be moved aside: {}",
+                                       path_.string(), error.message()));
+    }
+    for (const char* journal : {"-wal", "-journal"}) fs::rename(pathWith(journal), aside + journal, error);
+    logWarning(fmt::format("the saved game is damaged ({}); it is kept as {}, and a new game begins", reason,
+                           aside));
+    trouble_ = Trouble::kWasDamaged;
+}
+
+std::optional<int> SqliteStore::find(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void SqliteStore::setInt(const std::string& key, int value) {
+    if (find(key) != value) values_[key] = pending_[key] = value;
+}
+
+void SqliteStore::commit() {
+    if (!pending_.empty()) flush();
+}
+
+void SqliteStore::flush() {
+    try {
+        if (!file_) {
+            if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld) {
+                throw SaveFile::Failure("its folder cannot be written to", false);
+            }
+            file_.emplace(path_, SaveFile::Access::kNormal);
+        }
+        file_->write(pending_);
+        pending_.clear();
+        failing_ = false;
+    } catch (const SaveFile::Failure& failure) {
+        file_.reset();
+        if (std::exchange(failing_, true)) return;
+        logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
+                               path_.string(), failure.what()));
+        trouble_ = Trouble::kCannotWrite;
+    }
+}
+
+std::optional<SqliteStore::Trouble> SqliteStore::takeTrouble() {
+    return std::exchange(trouble_, std::nullopt);
+}
+
+}  // namespace tansyfold

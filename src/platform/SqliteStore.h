@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/ports/Store.h"
+#include "platform/FileLock.h"
+#include "platform/SaveFile.h"
+
+namespace tansyfold {
+
+/// The saved game: all values in memory, and an SQLite file that follows them one commit at a time.
+/// What the disk will not take stays pending, and is offered again with every later commit.
+class SqliteStore final : public Store {
+public:
+    /// Something the player should be told of. It has been logged as well.
+    enum class Trouble { kWasDamaged, kCannotWrite };
+
+    /// Moves a damaged file aside and starts afresh. Throws `StartupError` when another copy of the game has
+    /// the file, or when it is there but cannot be read.
+    explicit SqliteStore(const std::filesystem::path& path);
+
+    std::optional<int> find(const std::string& key) const override;
+    void setInt(const std::string& key, int value) override;
+    void commit() override;
+
+    std::map<std::string, int> values() const { return values_; }
+    /// Gives each trouble once.
+    std::optional<Trouble> takeTrouble();
+
+private:
+    void load();
+    void moveAside(const std::string& reason);
+    void flush();
+    std::string pathWith(const std::string& suffix) const { return path_.string() + suffix; }
+
+    std::filesystem::path path_;
+    FileLock lock_;
+    std::optional<SaveFile> file_;
+    SaveFile::Values values_;
+    SaveFile::Values pending_;
+    bool failing_ = false;
+    std::optional<Trouble> trouble_;
+};
+
+}  // namespace tansyfold
