@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Mixer.h"
+
+namespace tansyfold {
+
+/// The mixer on the user's sound device. Without a device it says so once and plays nothing.
+class SdlAudio final : public Mixer {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+
+    SoundId playEffect(const std::string& path, bool loop) override;
+    void playMusic(const std::string& path) override;
+
+private:
+    std::uint32_t device_ = 0;
+};
+
+}  // namespace tansyfold

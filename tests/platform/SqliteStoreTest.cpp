@@ -1,0 +1,168 @@
+#include "platform/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "platform/StartupError.h"
+#include "support/TempFolder.h"
+
+namespace tansyfold {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, int>;
+
+class SqliteStoreTest : public testing::Test {
+protected:
+    SqliteStoreTest() {
+        setLogSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+    ~SqliteStoreTest() override { setLogSink({}); }
+
+    void save(const Values& values) {
+        SqliteStore store(path);
+        for (const auto& [key, value] : values) store.setInt(key, value);
+        store.commit();
+    }
+
+    const TempFolder folder;
+    const std::string path = folder / "save";
+    std::vector<std::string> log;
+};
+
+TEST_F(SqliteStoreTest, KeepsWhatWasCommittedAndOnlyThat) {
+    const std::string awkward = folder / "new folder/存档 100%?.db";
+    {
+        SqliteStore store(awkward);
+        store.setInt("coins", -7);
+        store.setBool("sound", true);
+        store.commit();
+        store.setInt("coins", 8);
+        EXPECT_EQ(store.find("coins"), 8);
+    }
+    EXPECT_EQ(SqliteStore(awkward).values(), (Values{{"coins", -7}, {"sound", 1}}));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SqliteStoreTest, WritesNothingWhenNothingChanged) {
+    save({{"coins", 5}});
+    SqliteStore store(path);
+    store.setInt("coins", 5);
+    store.commit();
+    EXPECT_EQ(folder.read("save-wal"), "");
+}
+
+TEST_F(SqliteStoreTest, RefusesASecondCopyUntilTheFirstIsGone) {
+    std::optional<SqliteStore> first(path);
+    EXPECT_THROW(SqliteStore{path}, StartupError);
+    first.reset();
+    EXPECT_NO_THROW(SqliteStore{path});
+}
+
+TEST_F(SqliteStoreTest, MovesEachDamagedFileAsideUnchanged) {
+    Values many;
+    for (int i = 0; i < 900; ++i) many["key" + std::to_string(i)] = i;
+    save(many);
+    const std::string good = folder.read("save");
+    const std::map<std::string, std::string> damages{
+        {"save.damaged", std::string(5000, 'x')},
+        {"save.damaged-2", good.substr(0, 1)},
+        {"save.damaged-3", good.substr(0, good.size() / 2)},
+        {"save.damaged-4", good.substr(0, good.size() - 100)},
+        {"save.damaged-5", std::string(good).replace(8192, 300, 300, '\xff')},
+    };
+
+    for (const auto& [aside, bytes] : damages) {
+        folder.write("save", bytes);
+        SqliteStore store(path);
+        EXPECT_EQ(store.values(), Values{}) << aside;
+        EXPECT_EQ(store.takeTrouble(), SqliteStore::Trouble::kWasDamaged) << aside;
+    }
+    for (const auto& [aside, bytes] : damages) EXPECT_TRUE(folder.read(aside) == bytes) << aside;
+    EXPECT_EQ(log.size(), damages.size());
+}
+
+TEST_F(SqliteStoreTest, OnAFullDiskSaysSoOnceAndCatchesUpLater) {
+    {
+        SqliteStore store(path);
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (const char* key : {"coins", "level"}) {
+            store.setInt(key, 3);
+            store.commit();
+        }
+        setrlimit(RLIMIT_FSIZE, &roomy);
+
+        EXPECT_EQ(store.takeTrouble(), SqliteStore::Trouble::kCannotWrite);
+        EXPECT_EQ(log.size(), 1u);
+        store.commit();
+    }
+    EXPECT_EQ(SqliteStore(path).values(), (Values{{"coins", 3}, {"level", 3}}));
+}
+
+TEST_F(SqliteStoreTest, OnAReadOnlyDiskPlaysOnFromTheSaveAndCatchesUpLater) {
+    save({{"coins", 5}, {"level", 2}});
+    const auto playWhileReadOnly = [this] {
+        // Permissions do not bind root, so root plays as somebody else.
+        constexpr uid_t kNobody = 65534;
+        const uid_t user = geteuid();
+        fs::permissions(folder.path(), fs::perms(0555));
+        if (user == 0 && seteuid(kNobody) != 0) return false;
+
+        SqliteStore store(path);
+        store.setInt("coins", store.getInt("coins", 0) + 1);
+        store.commit();
+
+        if (seteuid(user) != 0) return false;
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        store.commit();
+        return store.takeTrouble() == SqliteStore::Trouble::kCannotWrite;
+    };
+    EXPECT_TRUE(playWhileReadOnly());
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(SqliteStore(path).values(), (Values{{"coins", 6}, {"level", 2}}));
+}
+
+TEST_F(SqliteStoreTest, AKillLeavesAWholeCommitAndLosesNoneBeforeIt) {
+    constexpr int kKeys = 400;  // more than fit one page of the file
+    for (int kills = 0; kills < 30; ++kills) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SqliteStore store(path);
+            for (int round = store.getInt("key0", 0) + 1;; ++round) {
+                for (int i = 0; i < kKeys; ++i) store.setInt("key" + std::to_string(i), round);
+                store.commit();
+                if (write(ready[1], &round, sizeof round) < 0) _exit(1);
+            }
+        }
+        close(ready[1]);
+        int committed = 0;
+        ASSERT_GT(read(ready[0], &committed, sizeof committed), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(kills * 137));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ready[0], &committed, sizeof committed) > 0) continue;
+        close(ready[0]);
+
+        const Values values = SqliteStore(path).values();
+        ASSERT_EQ(values.size(), std::size_t{kKeys});
+        ASSERT_GE(values.at("key0"), committed);
+        for (const auto& [key, round] : values) ASSERT_EQ(round, values.at("key0")) << key;
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace tansyfold
