@@ -45,7 +45,8 @@ public:
     std::vector<CHENGJIU_TYPE> chengJiuList;
 
     CHENGJIU_TYPE getChengJiu(Achievement id) const;
-    /// Advances the tier that is counting; a surplus is not carried on. It does not save; `countDeed` does both.
+    /// Advances the tier that is counting; a surplus is not carried on. It does not save; `countDeed` does
+    /// both.
     void changeChengJiu(Achievement id, int amount);
 
     bool hasChengJiuNew() const { return !newlyFinished_.empty(); }

@@ -15,7 +15,8 @@ public:
 
     /// A gain. Without a node, nothing is shown.
     void addJinBi(int amount, const Node* from);
-    /// A payment, which counts toward the spending tasks and achievement. The caller checks the balance first.
+    /// A payment, which counts toward the spending tasks and achievement. The caller checks the balance
+    /// first.
     void xiaoFeiJinBi(int amount, const Node* to);
 
     /// Three coins fly from a point of the world to the HUD's counter.

@@ -20,7 +20,9 @@ public:
     static constexpr int kStylesPerGroup = 3;
 
     /// The id of a group's first, second or third style.
-    static constexpr int itemId(CangTing group, int style) { return (idOf(group) - 1) * kStylesPerGroup + style; }
+    static constexpr int itemId(CangTing group, int style) {
+        return (idOf(group) - 1) * kStylesPerGroup + style;
+    }
 
     ZhuangXiuManager();
 

@@ -20,7 +20,8 @@ public:
     static constexpr int kCardCount = 12;
 
     CollectionManager() {
-        for (int id = 1; id <= kCardCount; ++id) collectList.push_back({.id = id, .value = 5 + 100 * (id - 1)});
+        for (int id = 1; id <= kCardCount; ++id)
+            collectList.push_back({.id = id, .value = 5 + 100 * (id - 1)});
     }
 
     std::vector<COLLECT_TYPE> collectList;

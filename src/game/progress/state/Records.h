@@ -10,7 +10,7 @@ namespace tansyfold {
 
 /// The number that stands for a dish, a task or the like in saved keys, node tags and file names.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 constexpr int idOf(Enum value) {
     return static_cast<int>(value);
 }
