@@ -1,0 +1,21 @@
+#include "game/farm/NongChangManager.h"
+
+namespace tansyfold {
+
+void NongChangManager::initNongChang() {
+    addPlots({
+        // The two upgrade prices, the chef level needed, the price of unlocking.
+        {400, 800, 0, 0},
+        {400, 800, 0, 300},
+        {700, 1000, 2, 500},
+        {800, 1200, 3, 600},
+        {800, 1200, 4, 600},
+        {1000, 1500, 5, 800},
+    });
+}
+
+void NongChangManager::save() const {
+    // JOIN(LocalManager): LocalManager::getInstance().writeLocal_NongChang();
+}
+
+}  // namespace tansyfold
