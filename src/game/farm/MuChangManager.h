@@ -20,7 +20,9 @@ public:
     void changeMuChangOpen(int id) { unlock(id); }
     void changeMuChangOpenEffect(int id) { markAnnounced(id); }
     void changeMuChangDengJi(int id) { upgrade(id); }
-    void changeMuChangDongWu(int id, MUCHANG_TYPE animal, int time) { fill(id, static_cast<int>(animal), time); }
+    void changeMuChangDongWu(int id, MUCHANG_TYPE animal, int time) {
+        fill(id, static_cast<int>(animal), time);
+    }
     void changeMuChangDongWuTime(int id, int seconds) { hasten(id, seconds); }
     void changeMuChangShiJian(int id) { countEvent(id); }
     void changeMuChangShouHuo(int id) { markReady(id); }

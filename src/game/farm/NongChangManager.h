@@ -17,7 +17,9 @@ public:
     void changeNongChangOpen(int id) { unlock(id); }
     void changeNongChangOpenEffect(int id) { markAnnounced(id); }
     void changeNongChangDengJi(int id) { upgrade(id); }
-    void changeNongChangZhong(int id, NONGCHANG_TYPE crop, int time) { fill(id, static_cast<int>(crop), time); }
+    void changeNongChangZhong(int id, NONGCHANG_TYPE crop, int time) {
+        fill(id, static_cast<int>(crop), time);
+    }
     void changeNongChangZhongTime(int id, int seconds) { hasten(id, seconds); }
     void changeNongChangShiJian(int id) { countEvent(id); }
     void changeNongChangShouHuo(int id) { markReady(id); }
