@@ -14,9 +14,8 @@ void copyData(const Asset& asset, Batch& batch) {
 }
 
 const std::map<std::string, void (*)(const Asset&, Batch&)> kBakers = {
-    {"art", bakeArt},
-    {"data", copyData},
-    {"scenes", bakeScenes},
+    {"art", bakeArt},       {"data", copyData},       {"scenes", bakeScenes},
+    {"sounds", bakeSounds}, {"strings", bakeStrings},
 };
 
 }  // namespace

@@ -17,5 +17,7 @@ void bake(const std::filesystem::path& file, const std::filesystem::path& assets
 
 void bakeArt(const Asset& asset, Batch& batch);
 void bakeScenes(const Asset& asset, Batch& batch);
+void bakeSounds(const Asset& asset, Batch& batch);
+void bakeStrings(const Asset& asset, Batch& batch);
 
 }  // namespace tansyfold

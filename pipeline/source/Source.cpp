@@ -75,6 +75,13 @@ Source::Source(const std::filesystem::path& file, std::filesystem::path folder, 
     expandChildren(main.root(), context);
 }
 
+pugi::xml_object_range<pugi::xml_node_iterator> Source::entries(std::string_view name) const {
+    for (const pugi::xml_node child : root()) {
+        if (child.name() != name) fail(child, fmt::format("only <{}> may stand here", name));
+    }
+    return root().children();
+}
+
 std::vector<std::filesystem::path> Source::filesRead() const {
     std::vector<std::filesystem::path> paths;
     for (const XmlFile& file : files_) paths.push_back(file.path());

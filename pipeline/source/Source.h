@@ -15,6 +15,8 @@ public:
     Source(const std::filesystem::path& file, std::filesystem::path folder, const std::string& prelude = {});
 
     pugi::xml_node root() const { return expanded_.document_element(); }
+    /// The children of the root, which must all be elements of this name.
+    pugi::xml_object_range<pugi::xml_node_iterator> entries(std::string_view name) const;
     std::vector<std::filesystem::path> filesRead() const;
 
     /// The "file:line" that produced an element; for one out of a template, that of the outermost <apply>.
