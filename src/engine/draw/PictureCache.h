@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/draw/Picture.h"
+
+namespace tansyfold {
+
+/// Shares each picture file among all that show it.
+class PictureCache {
+public:
+    std::shared_ptr<Picture> get(const std::string& file) {
+        std::shared_ptr<Picture>& picture = pictures_[file];
+        if (!picture) picture = std::make_shared<Picture>(file);
+        return picture;
+    }
+
+    /// Lets go of every picture that nothing shows any more.
+    void dropUnused() {
+        std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
+    std::size_t size() const { return pictures_.size(); }
+
+private:
+    std::map<std::string, std::shared_ptr<Picture>> pictures_;
+};
+
+}  // namespace tansyfold

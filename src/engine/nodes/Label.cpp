@@ -1,0 +1,52 @@
+#include "engine/nodes/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Stage.h"
+#include "engine/draw/Canvas.h"
+
+namespace tansyfold {
+
+Label::Label(std::string text, const TextStyle& style) : text_(std::move(text)), style_(style) {
+    setAnchor(kCentre);
+    layOut();
+}
+
+Label::~Label() = default;
+
+void Label::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    layOut();
+}
+
+void Label::setStyle(const TextStyle& style) {
+    style_ = style;
+    layOut();
+}
+
+TextMetrics Label::metrics() const {
+    return stage().typesetter().measure(text_, style_);
+}
+
+void Label::layOut() {
+    const bool sizeIsGiven = style_.area.width > 0 && style_.area.height > 0;
+    setSize(sizeIsGiven ? style_.area : metrics().size);
+    density_ = 0;
+}
+
+void Label::draw(Canvas& canvas) {
+    if (text_.empty()) return;
+    // Painted finer than the pixels, since it seldom lies on them, and in steps, so that a label on a growing
+    // panel is not painted again in every frame.
+    const float wanted = std::max(canvas.pixelsPerUnit(), canvas.pixelsPerPoint());
+    if (wanted > density_) {
+        density_ = std::ceil(wanted * 1.25f * 2) / 2;
+        const Image image = stage().typesetter().paint(text_, style_, density_);
+        texture_ = image.empty() ? nullptr : canvas.graphics().createTexture(image);
+    }
+    if (texture_) canvas.drawTexture(texture_.get(), Rect::of(size()), color());
+}
+
+}  // namespace tansyfold
