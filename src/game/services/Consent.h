@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Stage.h"
+
+namespace tansyfold {
+
+inline constexpr const char* kConsentKey = "yinsi_agree";
+
+/// Whether the privacy policy has been agreed to.
+inline bool hasConsent() {
+    return stage().store().getBool(kConsentKey, false);
+}
+
+}  // namespace tansyfold

@@ -1,0 +1,42 @@
+#include "game/shell/AppDelegate.h"
+
+#include "engine/core/Log.h"
+#include "game/services/Consent.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/GameMain.h"
+#include "game/shell/MainLayer.h"
+#include "game/shell/ScreenManager.h"
+
+namespace tansyfold {
+namespace {
+
+void askForConsent() {
+    MainLayer::getInstance().removeChildren();
+    // JOIN(YinSiView): MainLayer::getInstance().addUINode(makeNode<YinSiView>());
+}
+
+}  // namespace
+
+void AppDelegate::launch(Host& host) {
+    logDebug("main: launching the game");
+    SDKManager::getInstance().setHost(host);
+    GameMain::onRun();
+    // JOIN(YinSiZhengCeManager): addYinSiHttp()
+    if (!hasConsent()) return askForConsent();
+    ScreenManager::getInstance().changeScene(CURRENTSCENE::kLogo, false);
+}
+
+void AppDelegate::enterBackground() {
+    stage().suspend();
+}
+
+void AppDelegate::enterForeground() {
+    stage().resume();
+    if (!hasConsent()) askForConsent();
+}
+
+void AppDelegate::report(HostEvent event, std::string text) {
+    stage().post([event, text = std::move(text)] { SDKManager::getInstance().onHostEvent(event, text); });
+}
+
+}  // namespace tansyfold

@@ -1,0 +1,42 @@
+#include "game/shell/SceneViews.h"
+
+#include "game/shell/LogoView.h"
+
+namespace tansyfold {
+
+std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
+    switch (scene) {
+    case CURRENTSCENE::kLogo:
+        return makeNode<LogoView>();
+    case CURRENTSCENE::kHome:
+        return nullptr;  // JOIN(HomeView)
+    case CURRENTSCENE::kRestaurant:
+        return nullptr;  // JOIN(CanTingView)
+    case CURRENTSCENE::kWarehouse:
+        return nullptr;  // JOIN(CangKuView)
+    case CURRENTSCENE::kRanch:
+        return nullptr;  // JOIN(MuChangView)
+    case CURRENTSCENE::kFarm:
+        return nullptr;  // JOIN(NongChangView)
+    case CURRENTSCENE::kButterPotato:
+        return nullptr;  // JOIN(HuangYouTuDouView)
+    case CURRENTSCENE::kPotatoSalad:
+        return nullptr;  // JOIN(TuDouShaLaView)
+    case CURRENTSCENE::kCurryChicken:
+        return nullptr;  // JOIN(GaLiJiRouView)
+    case CURRENTSCENE::kFriedShrimp:
+        return nullptr;  // JOIN(ZhaXiaView)
+    case CURRENTSCENE::kSalmon:
+        return nullptr;  // JOIN(JianSanWenYuView)
+    case CURRENTSCENE::kHamburger:
+        return nullptr;  // JOIN(HanBaoView)
+    case CURRENTSCENE::kSteak:
+        return nullptr;  // JOIN(NiuPaiView)
+    case CURRENTSCENE::kFruitJuice:
+        return nullptr;  // JOIN(GuoZhiView)
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace tansyfold
