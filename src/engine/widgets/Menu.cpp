@@ -18,7 +18,8 @@ void Menu::onTouchEnded(const Touch& touch) {
 const Menu::Item* Menu::itemAt(Vec2 point) const {
     for (const Item& item : items_) {
         const Sprite* sprite = item.sprite.get();
-        if (sprite && sprite->visible() && sprite->ancestorsVisible() && sprite->box().contains(toLocal(point))) {
+        if (sprite && sprite->visible() && sprite->ancestorsVisible() &&
+            sprite->box().contains(toLocal(point))) {
             return &item;
         }
     }

@@ -26,7 +26,8 @@ ScrollView::ScrollView(Size view, Axis axis) : axis_(axis), content_(add<Node>()
 }
 
 Vec2 ScrollView::minOffset() const {
-    return alongAxis({std::min(0.f, size().width - contentSize().width), size().height - contentSize().height});
+    return alongAxis(
+        {std::min(0.f, size().width - contentSize().width), size().height - contentSize().height});
 }
 
 Vec2 ScrollView::maxOffset() const {
@@ -34,7 +35,8 @@ Vec2 ScrollView::maxOffset() const {
 }
 
 Vec2 ScrollView::withinLimits(Vec2 offset) const {
-    return {std::clamp(offset.x, minOffset().x, maxOffset().x), std::clamp(offset.y, minOffset().y, maxOffset().y)};
+    return {std::clamp(offset.x, minOffset().x, maxOffset().x),
+            std::clamp(offset.y, minOffset().y, maxOffset().y)};
 }
 
 void ScrollView::moveContent(Vec2 offset) {

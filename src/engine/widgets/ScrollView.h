@@ -9,7 +9,8 @@ namespace tansyfold {
 /// A window, the node's box, onto larger content that a finger pushes along one axis.
 ///
 /// The offset is where the content's bottom left lies in the box, so it runs from `minOffset` (the top or the
-/// right end shows) to `maxOffset`. The view does not listen by itself: switch its touches on, or hand them to it.
+/// right end shows) to `maxOffset`. The view does not listen by itself: switch its touches on, or hand them
+/// to it.
 class ScrollView : public Node {
 public:
     enum class Axis { kVertical, kHorizontal };
@@ -45,7 +46,9 @@ protected:
     bool scrolling() const { return scrolling_; }
 
 private:
-    Vec2 alongAxis(Vec2 vector) const { return axis_ == Axis::kVertical ? Vec2{0, vector.y} : Vec2{vector.x, 0}; }
+    Vec2 alongAxis(Vec2 vector) const {
+        return axis_ == Axis::kVertical ? Vec2{0, vector.y} : Vec2{vector.x, 0};
+    }
     Vec2 withinLimits(Vec2 offset) const;
     void moveContent(Vec2 offset);
 

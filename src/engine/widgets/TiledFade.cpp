@@ -22,10 +22,12 @@ void TiledFade::drawWithChildren(Canvas& canvas) {
     const int lastDiagonal = 2 * (tiles_ - 1);
     for (int row = 0; row < tiles_; ++row) {
         for (int column = 0; column < tiles_; ++column) {
-            const float begins = (1 - kShrinkingShare) * (lastDiagonal - row - column) / std::max(lastDiagonal, 1);
+            const float begins =
+                (1 - kShrinkingShare) * (lastDiagonal - row - column) / std::max(lastDiagonal, 1);
             const float left = 1 - std::clamp((progress_ - begins) / kShrinkingShare, 0.f, 1.f);
             if (left <= 0) continue;
-            const Canvas::Cropped cropped(canvas, Rect::around(tile.at({column + 0.5f, row + 0.5f}), tile * left));
+            const Canvas::Cropped cropped(canvas,
+                                          Rect::around(tile.at({column + 0.5f, row + 0.5f}), tile * left));
             Node::drawWithChildren(canvas);
         }
     }

@@ -8,7 +8,27 @@ namespace {
 
 /// In the order of `HostCall`.
 constexpr std::array kMethodNames{
-"showBanner", "hideBanner", "getBannerHeight", "getBannerWidth", "showRewardVideo", "showInterstitial", "showSplash", "showCommon", "onCommon", "onMore", "getLanguage", "onYinSiZhengCe", "onYinSiZhengCeErTong", "onExit", "onApp", "onAllInit", "showAuthority", "ShowZfcmJiSuan", "getSDPictures", "savePrintScreen", "sendEmailPrintScreen",
+    "showBanner",
+    "hideBanner",
+    "getBannerHeight",
+    "getBannerWidth",
+    "showRewardVideo",
+    "showInterstitial",
+    "showSplash",
+    "showCommon",
+    "onCommon",
+    "onMore",
+    "getLanguage",
+    "onYinSiZhengCe",
+    "onYinSiZhengCeErTong",
+    "onExit",
+    "onApp",
+    "onAllInit",
+    "showAuthority",
+    "ShowZfcmJiSuan",
+    "getSDPictures",
+    "savePrintScreen",
+    "sendEmailPrintScreen",
 };
 static_assert(kMethodNames.size() == static_cast<std::size_t>(HostCall::kSendEmailPrintScreen) + 1);
 

@@ -8,7 +8,8 @@ namespace tansyfold {
 inline constexpr Size kDesignSize{1210, 680};
 inline constexpr Size kServiceDesignSize{1024, 680};
 
-/// Where in the window a scene file's root goes. Three of them set its anchor; the others expect it at (0, 0).
+/// Where in the window a scene file's root goes. Three of them set its anchor; the others expect it at (0,
+/// 0).
 enum class ALIGNTYPE {
     kOrigin = 1,
     kCentred = 2,

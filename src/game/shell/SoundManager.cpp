@@ -65,7 +65,8 @@ void SoundManager::playTimeEffect(const std::string& file, float seconds) {
 
 void SoundManager::playBgSound(const std::string& file) {
     if (!soundFlag_) stage().audio().setMusicVolume(0);
-    if (const std::optional<std::string> path = stage().files().locate(file)) stage().audio().playMusic(*path);
+    if (const std::optional<std::string> path = stage().files().locate(file))
+        stage().audio().playMusic(*path);
 }
 
 void SoundManager::stopBgSound() {

@@ -70,7 +70,8 @@ protected:
     Node& loadBackground(const std::string& file, const Layout& layout = kFilling);
 
     /// Makes `node` a button. It becomes the click node and `onPress` runs when a touch begins on it;
-    /// `onRelease` runs when that touch ends, wherever it does. Buttons are tested in the order they were added.
+    /// `onRelease` runs when that touch ends, wherever it does. Buttons are tested in the order they were
+    /// added.
     void addButton(Node& node, Callback onRelease, Callback onPress = {});
 
 private:

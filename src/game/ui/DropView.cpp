@@ -24,7 +24,8 @@ std::unique_ptr<Sprite> copyOfItem(Node& item) {
         Node& childCopy = copy->addChild(DropView::addReaderDropView(child));
         childCopy.setVisible(child->visible());
         if (child->as<RenderTarget>()) continue;
-        for (Node* grandchild : child->children()) childCopy.addChild(DropView::addReaderDropView(grandchild));
+        for (Node* grandchild : child->children())
+            childCopy.addChild(DropView::addReaderDropView(grandchild));
     }
     return copy;
 }
@@ -73,8 +74,9 @@ void DropView::onDropBegin(const Touch& touch, const DragLook& look) {
 
     EffectLayer& layer = EffectLayer::getInstance();
     if (dropingView_) dropingView_->remove();
-    Sprite& copy = layer.addChild(look.picture.empty() ? copyOfItem(*dropNode_) : makeNode<Sprite>(look.picture),
-                                  EffectLayer::kDraggedCopyZ);
+    Sprite& copy =
+        layer.addChild(look.picture.empty() ? copyOfItem(*dropNode_) : makeNode<Sprite>(look.picture),
+                       EffectLayer::kDraggedCopyZ);
     dropingView_ = copy;
     returning_ = false;
     copy.setName(EffectLayer::kDraggedCopyName);

@@ -124,7 +124,8 @@ void EffectManager::addZhuanChang() {
 void EffectManager::addPrintScreen() {
     constexpr int kDim = 100;
     sound().playEffect("printscreen/xiangji.mp3");
-    addCover("printscreen/effect.png", kDim).run(repeat(fadeIn(0.05f) >> fadeTo(kDim, 0.05f), 2) >> removeSelf());
+    addCover("printscreen/effect.png", kDim)
+        .run(repeat(fadeIn(0.05f) >> fadeTo(kDim, 0.05f), 2) >> removeSelf());
 }
 
 std::unique_ptr<Node> EffectManager::makeWindowCover(const std::string& picture) {

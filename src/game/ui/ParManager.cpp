@@ -76,7 +76,8 @@ void ParManager::addHuanZhuangParticle(const Node& node, bool big) {
     }
     for (const auto& zigzag : kZigzags) {
         std::vector<Vec2> way;
-        for (const Vec2 point : zigzag) way.push_back(node.toWorld(node.size().at({point.x / 7, point.y / 5})));
+        for (const Vec2 point : zigzag)
+            way.push_back(node.toWorld(node.size().at({point.x / 7, point.y / 5})));
         addUnscaled(oneOfThree("particle/huanzhuang/particle_da"), node.toWorld({})).run(moveThrough(way, 2));
     }
 }
