@@ -14,8 +14,8 @@ void copyData(const Asset& asset, Batch& batch) {
 }
 
 const std::map<std::string, void (*)(const Asset&, Batch&)> kBakers = {
-    {"art", bakeArt},       {"data", copyData},       {"scenes", bakeScenes},
-    {"sounds", bakeSounds}, {"strings", bakeStrings},
+    {"art", bakeArt},       {"data", copyData},     {"particles", bakeParticles},
+    {"scenes", bakeScenes}, {"sounds", bakeSounds}, {"strings", bakeStrings},
 };
 
 }  // namespace

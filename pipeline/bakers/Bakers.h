@@ -16,6 +16,7 @@ struct Asset {
 void bake(const std::filesystem::path& file, const std::filesystem::path& assets, Batch& batch);
 
 void bakeArt(const Asset& asset, Batch& batch);
+void bakeParticles(const Asset& asset, Batch& batch);
 void bakeScenes(const Asset& asset, Batch& batch);
 void bakeSounds(const Asset& asset, Batch& batch);
 void bakeStrings(const Asset& asset, Batch& batch);

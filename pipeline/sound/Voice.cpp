@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kHighestHarmonic = 6000;
+/// Two more resonances ride above the third; without them a voice sounds as if behind a door.
+constexpr double kUpperFormantSpacing = 1000;
 
 double valueAt(const Voice::Contour& contour, double share) {
     const double position = share * static_cast<double>(contour.size() - 1);
@@ -51,7 +53,7 @@ Samples Voice::sing() const {
     std::minstd_rand generator;
     const auto noise = [&] { return 2.0 * static_cast<double>(generator()) / std::minstd_rand::max() - 1; };
     Samples samples(static_cast<size_t>(length * kSampleRate));
-    Resonance resonances[3];
+    Resonance resonances[5];
     double phase = 0, jitter = 0, shimmer = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         const double share = static_cast<double>(i) / static_cast<double>(samples.size());
@@ -63,7 +65,11 @@ Samples Voice::sing() const {
             shimmer = roughness * noise();
         }
         double value = std::lerp(buzz(phase, frequency) * (1 + shimmer), 2 * noise(), breath);
-        for (int f = 0; f < 3; ++f) value = resonances[f].pass(value, valueAt(formants[f], share));
+        double formant = 0;
+        for (size_t f = 0; f < std::size(resonances); ++f) {
+            formant = f < std::size(formants) ? valueAt(formants[f], share) : formant + kUpperFormantSpacing;
+            value = resonances[f].pass(value, formant);
+        }
         samples[i] = static_cast<float>(value * valueAt(volume, share));
     }
     return samples;
