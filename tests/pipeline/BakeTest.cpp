@@ -63,7 +63,8 @@ TEST(Art, EachPictureSeesItsOwnIds) {
 TEST(Rebuilding, RedrawsWhatChangedAndOnlyThat) {
     Bakery bakery;
     const auto build = [&](const std::string& fill, const std::string& box) {
-        bakery.write("art/lib/dot.svg", "<svg><defs><circle id='dot' r='9' fill='" + fill + "'/></defs></svg>");
+        bakery.write("art/lib/dot.svg",
+                     "<svg><defs><circle id='dot' r='9' fill='" + fill + "'/></defs></svg>");
         bakery.write("art/a.svg", "<svg><include file='lib/dot.svg'/><picture path='dot.png' box='" + box +
                                       "'><use href='#dot'/></picture>"
                                       "<picture path='other.png'><circle r='2'/></picture></svg>");
@@ -100,8 +101,9 @@ TEST(Strings, BecomeAPropertyList) {
     Bakery bakery;
     bakery.write("strings/deyu.txt", "# Grüße\n\nsum = 1 < 2 = wahr\\nÄh #1\r\n");
     ASSERT_EQ(bakery.build(), "");
-    EXPECT_THAT(bakery.resource("language/language_deyu.xml"),
-                AllOf(HasSubstr("<string>sum</string>"), HasSubstr("<string>1 &lt; 2 = wahr\nÄh #1</string>")));
+    EXPECT_THAT(
+        bakery.resource("language/language_deyu.xml"),
+        AllOf(HasSubstr("<string>sum</string>"), HasSubstr("<string>1 &lt; 2 = wahr\nÄh #1</string>")));
 
     for (const char* text : {"a = 1\nb", "a = 1\na = 2"}) {
         bakery.write("strings/deyu.txt", text);

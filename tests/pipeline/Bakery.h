@@ -29,12 +29,14 @@ public:
                 Batch batch(batches.emplace_back(folder_ / ("batches/" + source)), folder_ / "cache");
                 bake(assets() / source, assets(), batch);
             }
-            if (const auto mistakes = assemble(batches, folder_ / "tree"); !mistakes.empty()) mistake = mistakes[0];
+            if (const auto mistakes = assemble(batches, folder_ / "tree"); !mistakes.empty())
+                mistake = mistakes[0];
         } catch (const std::exception& error) {
             mistake = error.what();
         }
         const std::string prefix = assets().string() + "/";
-        for (size_t at = 0; (at = mistake.find(prefix)) != std::string::npos;) mistake.erase(at, prefix.size());
+        for (size_t at = 0; (at = mistake.find(prefix)) != std::string::npos;)
+            mistake.erase(at, prefix.size());
         return mistake;
     }
 

@@ -14,7 +14,9 @@ TEST(Mistakes, StopTheBuildWithFileAndLine) {
     };
     const std::string art = "art/x.svg", scenes = "scenes/x.xml", sounds = "sounds/x.xml";
     const auto picture = [](const std::string& svg) { return "<picture path='x.png'>" + svg + "</picture>"; };
-    const auto scene = [](const std::string& nodes) { return "<scene path='x.csb' size='9 9'>" + nodes + "</scene>"; };
+    const auto scene = [](const std::string& nodes) {
+        return "<scene path='x.csb' size='9 9'>" + nodes + "</scene>";
+    };
     const auto sound = [](const std::string& layers) { return "<sound path='x.mp3'>" + layers + "</sound>"; };
     const Case cases[] = {
         {art, "<g></h>", "bad XML"},
@@ -35,7 +37,8 @@ TEST(Mistakes, StopTheBuildWithFileAndLine) {
         {art, "<picture path='dot.png'><circle r='1'/></picture>", "already defined at art/dot.svg:1"},
         {scenes, scene("<node colour='#fff'/>"), "colour"},
         {scenes, scene("<sprite picture='no.png'/>"), "no.png is not defined"},
-        {scenes, scene("<sprite><keys picture='0: dot.png; 1: no.png step'/></sprite>"), "no.png is not defined"},
+        {scenes, scene("<sprite><keys picture='0: dot.png; 1: no.png step'/></sprite>"),
+         "no.png is not defined"},
         {scenes, scene("<embed scene='no.csb'/>"), "no.csb is not defined"},
         {"particles/x.xml", "<particles path='x.plist' pictures='dot.png' sped='1'/>", "sped"},
         {"particles/x.xml", "<particles path='x.plist' pictures='dot.png no.png'/>", "no.png is not defined"},
@@ -55,11 +58,13 @@ TEST(Mistakes, StopTheBuildWithFileAndLine) {
 
 TEST(Mistakes, InATemplateNameBothItsLineAndTheOneThatAppliedIt) {
     Bakery bakery;
-    bakery.write("scenes/lib/t.xml", "<scenes><template name='t' at=''>\n<node at='${at}'/></template></scenes>");
+    bakery.write("scenes/lib/t.xml",
+                 "<scenes><template name='t' at=''>\n<node at='${at}'/></template></scenes>");
     bakery.write("scenes/x.xml", R"(<scenes><include file="lib/t.xml"/><scene path="x.csb" size="9 9">
                                       <apply template="t" at="1 2"/>
                                       <apply template="t" at="here"/></scene></scenes>)");
-    EXPECT_THAT(bakery.build(), AllOf(StartsWith("scenes/lib/t.xml:2:"), HasSubstr("applied at scenes/x.xml:3")));
+    EXPECT_THAT(bakery.build(),
+                AllOf(StartsWith("scenes/lib/t.xml:2:"), HasSubstr("applied at scenes/x.xml:3")));
 }
 
 }  // namespace
