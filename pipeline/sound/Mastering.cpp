@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "source/SourceError.h"
 
@@ -30,6 +31,23 @@ double loudestMoment(const Samples& samples) {
     return std::sqrt(most / static_cast<double>(window));
 }
 
+/// An MP3 encoder sees silence beyond both ends, and smears the step there into a tick.
+/// So a loop is turned a little, until its seam lies where the wave is closest to rest.
+void cutWhereCalm(Samples& loop) {
+    constexpr ptrdiff_t kAround = 4;
+    const ptrdiff_t reach = std::min(std::ssize(loop), static_cast<ptrdiff_t>(toSampleCount(0.05)));
+    auto calmest = loop.end();
+    float least = INFINITY;
+    for (ptrdiff_t back = kAround; back < reach - kAround; ++back) {
+        const auto at = loop.end() - back;
+        const float energy = std::inner_product(at - kAround, at + kAround, at - kAround, 0.f);
+        if (energy >= least) continue;
+        least = energy;
+        calmest = at;
+    }
+    std::rotate(loop.begin(), calmest, loop.end());
+}
+
 }  // namespace
 
 float fromDecibels(double decibels) {
@@ -49,6 +67,7 @@ void normalize(Samples& samples) {
 void foldIntoLoop(Samples& samples, size_t length) {
     for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
     samples.resize(length);
+    cutWhereCalm(samples);
 }
 
 void finishEnds(Samples& samples) {
