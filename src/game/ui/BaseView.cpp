@@ -92,6 +92,14 @@ void BaseView::addButton(Node& node, Callback onRelease, Callback onPress) {
     buttons_.push_back({node, std::move(onRelease), std::move(onPress)});
 }
 
+void BaseView::addTapButton(Node& node, Callback onTap) {
+    addButton(node, [&node, rest = node.scale(), onTap = std::move(onTap)] {
+        sound().playClickToolDouDou();
+        EffectManager::playToFlatToInit(node, rest);
+        onTap();
+    });
+}
+
 // Both handlers call a copy of the callback, which is free to add buttons.
 
 bool BaseView::onTouchBegan(const Touch& touch) {

@@ -73,6 +73,8 @@ protected:
     /// `onRelease` runs when that touch ends, wherever it does. Buttons are tested in the order they were
     /// added.
     void addButton(Node& node, Callback onRelease, Callback onPress = {});
+    /// The usual button: when released it plays the tap sound and squashes, and then `onTap` runs.
+    void addTapButton(Node& node, Callback onTap);
 
 private:
     struct Button {

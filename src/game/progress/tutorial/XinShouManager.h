@@ -24,6 +24,10 @@ public:
     void setZhongZhiXinShouIndex(CareLesson step) { zhongZhiXinShouIndex_ = step; }
     MenuLesson getCaiDanXinShouIndex() const { return caiDanXinShouIndex_; }
     void setCaiDanXinShouIndex(MenuLesson step) { caiDanXinShouIndex_ = step; }
+    /// While it is, nothing but the book may be touched.
+    bool isGuidingToMenuBook() const {
+        return caiDanXinShouIndex_ >= MenuLesson::kTapBook && caiDanXinShouIndex_ <= MenuLesson::kCloseBook;
+    }
     RanchLesson getMuChangXinShouIndex() const { return muChangXinShouIndex_; }
     void setMuChangXinShouIndex(RanchLesson step) { muChangXinShouIndex_ = step; }
 
