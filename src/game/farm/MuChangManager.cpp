@@ -1,5 +1,7 @@
 #include "game/farm/MuChangManager.h"
 
+#include "game/progress/state/LocalManager.h"
+
 namespace tansyfold {
 
 void MuChangManager::initMuChang() {
@@ -15,7 +17,7 @@ void MuChangManager::initMuChang() {
 }
 
 void MuChangManager::save() const {
-    // JOIN(LocalManager): LocalManager::getInstance().writeLocal_MuChang();
+    LocalManager::getInstance().writeLocal_MuChang();
 }
 
 }  // namespace tansyfold

@@ -1,5 +1,7 @@
 #include "game/farm/NongChangManager.h"
 
+#include "game/progress/state/LocalManager.h"
+
 namespace tansyfold {
 
 void NongChangManager::initNongChang() {
@@ -15,7 +17,7 @@ void NongChangManager::initNongChang() {
 }
 
 void NongChangManager::save() const {
-    // JOIN(LocalManager): LocalManager::getInstance().writeLocal_NongChang();
+    LocalManager::getInstance().writeLocal_NongChang();
 }
 
 }  // namespace tansyfold

@@ -3,6 +3,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/Particles.h"
 #include "engine/resources/Files.h"
+#include "game/progress/state/LocalManager.h"
+#include "game/progress/tasks/RenWuManager.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/EffectLayer.h"
 #include "game/shell/MainLayer.h"
@@ -41,7 +43,7 @@ void addBackgroundParticle(Node& root) {
 
 void GameMain::onRun() {
     for (const char* folder : {"common", "sound", "particle"}) stage().files().addSearchPath(folder);
-    // JOIN(LocalManager): readLocal()
+    LocalManager::getInstance().readLocal();
     // JOIN(SkeletonManager): getInstance()
 
     Node& root = stage().root();
@@ -52,7 +54,7 @@ void GameMain::onRun() {
     XinShouLayer::addTo(root);
     EffectLayer::addTo(root);
 
-    // JOIN(RenWuManager): addRenWu()
+    RenWuManager::getInstance().addRenWu();
     addBannerBackdrop(root);
     addBackgroundParticle(root);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/resources/Files.h"
+#include "game/progress/state/LocalManager.h"
 
 namespace tansyfold {
 
@@ -19,7 +20,7 @@ void SoundManager::playSound() {
 void SoundManager::switchSound(bool on) {
     soundFlag_ = on;
     stage().audio().setMusicVolume(on ? 1 : 0);
-    // JOIN(LocalManager): writeLocal_Sound()
+    LocalManager::getInstance().writeLocal_Sound();
 }
 
 SoundId SoundManager::start(const std::string& file, bool loop) const {

@@ -29,8 +29,9 @@ void CunQianGuanManager::addLiaoLi() {
     amount_ = saturatingAdd(amount_, added);
     LocalManager::getInstance().writeLocal_CunQianGuan();
 
-    Node& label = EffectLayer::getInstance().addChild(ReaderManager::getNodeFromStudio("qx_csb/canting_zhizuocai.csb", kAsAuthored));
-    // HUD2
+    Node& label = EffectLayer::getInstance().addChild(
+        ReaderManager::getNodeFromStudio("qx_csb/canting_zhizuocai.csb", kAsAuthored));
+    // JOIN(ZhuUiView): the place on the HUD
     label.child<Label>("num").setNumber(added);
     label.run(together(moveBy({0, 100}, 1.5f), fadeTo(100, 1.5f), wait(1.7f)) >> removeSelf());
 }

@@ -16,7 +16,7 @@ namespace tansyfold {
 namespace {
 
 Vec2 coinCounter() {
-    return {};  // HUD1
+    return {};  // JOIN(ZhuUiView): the place on the HUD
 }
 
 void flyCoins(Vec2 from, Vec2 to) {
@@ -26,7 +26,8 @@ void flyCoins(Vec2 from, Vec2 to) {
         coin.setPosition(from);
         coin.setVisible(false);
         ParManager::addNodeParticle("particle_jjj.plist", coin).setZ(-1);
-        coin.run(wait(delay) >> show() >> call([] { sound().playEffect("jinbifei.mp3"); }) >> moveTo(to, 0.5f) >> removeSelf());
+        coin.run(wait(delay) >> show() >> call([] { sound().playEffect("jinbifei.mp3"); }) >>
+                 moveTo(to, 0.5f) >> removeSelf());
     }
 }
 
@@ -50,7 +51,8 @@ void JinBiManager::addJinBiFei(Vec2 from) {
 }
 
 void JinBiManager::addJinBiFeiJia(int amount, const Node& node) {
-    Node& label = EffectLayer::getInstance().addChild(ReaderManager::getNodeFromStudio("qx_csb/cangting_jinbi.csb", kAsAuthored));
+    Node& label = EffectLayer::getInstance().addChild(
+        ReaderManager::getNodeFromStudio("qx_csb/cangting_jinbi.csb", kAsAuthored));
     const Vec2 above = node.position() + Vec2{0, 80};
     label.setScale(ScreenManager::getScreenSmallScale());
     label.setPosition(node.parent() ? node.parent()->toWorld(above) : above);

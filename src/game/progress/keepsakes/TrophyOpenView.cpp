@@ -28,7 +28,8 @@ void TrophyOpenView::onJiangBei() {
     ui().add<Particles>("particle/wancheng/particle_xingxing.plist").setPosition(trophy->position());
     const auto growTo = [](float scale) { return scaleTo(scale, 0.5f, Ease::kBackOut); };
     trophy->setScale(0);
-    trophy->run(growTo(1) >> call([this] { ui("guang").setVisible(true); }) >> forever(growTo(1.2f) >> growTo(0.8f)));
+    trophy->run(growTo(1) >> call([this] { ui("guang").setVisible(true); }) >>
+                forever(growTo(1.2f) >> growTo(0.8f)));
 }
 
 }  // namespace tansyfold

@@ -29,7 +29,7 @@ constexpr Level kLevels[] = {
 };
 
 void burstOnLevelNumber() {
-    // HUD3
+    // JOIN(ZhuUiView): the place on the HUD
 }
 
 void presentNewLevel() {
@@ -38,7 +38,7 @@ void presentNewLevel() {
     CaiManager::getInstance().setIsHuanCai(true);
     // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addPause();
 
-    // PANELS
+    // JOIN(ShengJiView): open the level-up panel
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ constexpr float percentOf(int reached, int target) {
 /// The record of `table` that has this id, or null.
 template <class Table, class Id>
 auto* findRecord(Table& table, Id id) {
-    const auto found = std::find_if(std::begin(table), std::end(table), [id](auto& row) { return row.id == id; });
+    const auto found =
+        std::find_if(std::begin(table), std::end(table), [id](auto& row) { return row.id == id; });
     return found == std::end(table) ? nullptr : &*found;
 }
 

@@ -17,7 +17,6 @@
 #include "game/progress/tasks/RenWuManager.h"
 #include "game/progress/tutorial/XinShouManager.h"
 #include "game/shell/SoundManager.h"
-#include "game/shell/language/LanguageManager.h"
 
 namespace tansyfold {
 namespace {
@@ -94,8 +93,7 @@ int firstStockOf(Ingredient ingredient) {
 std::vector<SavedValue> savedValues(SavedSection section) {
     switch (section) {
     case SavedSection::kLanguage:
-        return {single("language", &LanguageManager::getCurrentLanguage, &LanguageManager::setCurrentLanguage,
-                       Language{})};
+        return {};  // JOIN(LanguageManager): the "language" key
     case SavedSection::kSound:
         return {single("sound_flag", &SoundManager::getSoundFlag, &SoundManager::setSoundFlag, true)};
     case SavedSection::kAchievements:
@@ -105,15 +103,17 @@ std::vector<SavedValue> savedValues(SavedSection section) {
         });
     case SavedSection::kTasks:
         return table("renwu", RenWuManager::getInstance().renWuList, [](RENWU_TYPE& task) {
-            return Values{field("_num", task.num), field("_shuaxin", task.shuaXin), field("_lingqu", task.lingQu)};
+            return Values{field("_num", task.num), field("_shuaxin", task.shuaXin),
+                          field("_lingqu", task.lingQu)};
         });
     case SavedSection::kDecorations:
         return table("zhuangxiu", ZhuangXiuManager::getInstance().zhuangXiuList,
                      [](ZHUANGXIU_PRO& item) { return Values{field("_open", item.open)}; }) +
-               Values{style("zhuangxiu_men", CangTing::kMen),     style("zhuangxiu_penzai", CangTing::kPenZai),
-                      style("zhuangxiu_qiang", CangTing::kQiang), style("zhuangxiu_diban", CangTing::kDiBan),
-                      style("zhuangxiu_ditan", CangTing::kDiTan), style("zhuangxiu_chuang", CangTing::kChuang),
-                      style("zhuangxiu_zhuoyi", CangTing::kZhuoYi)};
+               Values{
+                   style("zhuangxiu_men", CangTing::kMen),      style("zhuangxiu_penzai", CangTing::kPenZai),
+                   style("zhuangxiu_qiang", CangTing::kQiang),  style("zhuangxiu_diban", CangTing::kDiBan),
+                   style("zhuangxiu_ditan", CangTing::kDiTan),  style("zhuangxiu_chuang", CangTing::kChuang),
+                   style("zhuangxiu_zhuoyi", CangTing::kZhuoYi)};
     case SavedSection::kDishes:
         return table("cai", CaiManager::getInstance().caiList, [](CAI_PRO& dish) {
             return Values{field("_num", dish.num), field("_open", dish.open),

@@ -23,7 +23,8 @@ struct Hint {
     Vec2 offset;
 };
 
-constexpr Lesson kSavedSteps[] = {Lesson::kAwaitSecondCustomer, Lesson::kTapTasks, Lesson::kTapAchievements, Lesson::kFinished};
+constexpr Lesson kSavedSteps[] = {Lesson::kAwaitSecondCustomer, Lesson::kTapTasks, Lesson::kTapAchievements,
+                                  Lesson::kFinished};
 
 constexpr Hint<Lesson> kMainHints[] = {
     {.id = Lesson::kSeeFirstOrder, .text = "xinshou1", .bubble = kBelowRight, .nextArrow = true},

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
-#include "engine/Stage.h"
 
 namespace tansyfold {
 namespace {
