@@ -31,7 +31,8 @@ Image Image::halved() const {
         const int below = std::min(2 * y + 1, height_ - 1);
         for (int x = 0; x < half.width_; ++x) {
             const int beside = std::min(2 * x + 1, width_ - 1);
-            const Color p = at(2 * x, 2 * y), q = at(beside, 2 * y), r = at(2 * x, below), s = at(beside, below);
+            const Color p = at(2 * x, 2 * y), q = at(beside, 2 * y), r = at(2 * x, below),
+                        s = at(beside, below);
             const auto mean = [&](std::uint8_t Color::*c) {
                 return static_cast<std::uint8_t>((p.*c + q.*c + r.*c + s.*c + 2) / 4);
             };
