@@ -1,5 +1,6 @@
 #include "game/shell/SceneViews.h"
 
+#include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/shell/LogoView.h"
 
 namespace tansyfold {
@@ -19,7 +20,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kFarm:
         return nullptr;  // JOIN(NongChangView)
     case CURRENTSCENE::kButterPotato:
-        return nullptr;  // JOIN(HuangYouTuDouView)
+        return makeNode<HuangYouTuDouView>();
     case CURRENTSCENE::kPotatoSalad:
         return nullptr;  // JOIN(TuDouShaLaView)
     case CURRENTSCENE::kCurryChicken:

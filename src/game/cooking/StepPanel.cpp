@@ -1,0 +1,20 @@
+#include "game/cooking/StepPanel.h"
+
+namespace tansyfold {
+
+bool StepPanel::onTouchBegan(const Touch& touch) {
+    StepView::onTouchBegan(touch);
+    return true;
+}
+
+void StepPanel::loadPanel(const std::string& file) {
+    addGrayLayer();
+    loadUI(file);
+}
+
+void StepPanel::finish() {
+    if (std::exchange(closing_, true)) return;
+    close(onClosed_);
+}
+
+}  // namespace tansyfold

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/cooking/gestures/Gesture.h"
+
+namespace tansyfold {
+
+/// Pieces of skin or shell come off as the finger passes over them. The step passes at the lift after the last.
+class RubOff : public Gesture {
+public:
+    struct Options {
+        std::string pieces;
+        /// Played at most once in two seconds.
+        std::string sound = "QX/CF/tudoushalan/bopi.mp3";
+        /// How a piece leaves; `side` is -1 or 1 by chance. When empty it flies off the stage to that side.
+        std::function<Action(float side)> leave;
+        /// The progress bar that shows the share of pieces that are off. Empty for none.
+        std::string bar = "jindutiao/bar";
+        std::function<void(Node& piece)> onPiece;
+        Next next;
+    };
+
+    RubOff(StepView& view, Options options) : Gesture(view), options_(std::move(options)) {}
+
+    /// How many of the pieces have not come off yet.
+    static int countOn(const Nodes& pieces);
+
+    bool press(const Touch&) override { return true; }
+    void move(const Touch& touch) override;
+    void lift(const Touch& touch) override;
+
+private:
+    void takeOff(Node& piece);
+
+    Options options_;
+};
+
+}  // namespace tansyfold

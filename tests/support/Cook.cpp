@@ -1,0 +1,239 @@
+#include "support/Cook.h"
+
+#include <fmt/format.h>
+
+#include "game/cooking/StepPanel.h"
+#include "game/cooking/gestures/DotPath.h"
+#include "game/cooking/gestures/RubOff.h"
+#include "game/cooking/panels/ZhiZuoJiaBeiView.h"
+#include "game/cooking/peeling/YangCongPiView.h"
+#include "game/progress/food/CaiManager.h"
+#include "game/shell/EffectLayer.h"
+#include "game/shell/MainLayer.h"
+#include "game/cooking/RecipeView.h"
+
+namespace tansyfold {
+namespace {
+
+/// How far a finger moves in a frame, in design units.
+constexpr float kPace = 16;
+constexpr int kMostMoves = 1500;
+/// The cook looks before acting, and a step's picture is taken within that time.
+constexpr double kLookSeconds = 0.8;
+constexpr int kPictureFrame = 40;
+constexpr int kEarlyPictureFrame = 16;
+
+Node* draggedCopy() {
+    return EffectLayer::getInstance().find(EffectLayer::kDraggedCopyName);
+}
+
+std::string portionsKey(Dish dish) {
+    return fmt::format("cai{}_num", idOf(dish));
+}
+
+CURRENTSCENE sceneOf(Dish dish) {
+    const int scene = idOf(CURRENTSCENE::kButterPotato) + idOf(dish) - idOf(Dish::kButterPotato);
+    return std::min(static_cast<CURRENTSCENE>(scene), CURRENTSCENE::kFruitJuice);
+}
+
+}  // namespace
+
+Cook::Cook(Dish dish, std::string subject, Outset outset, HostScript script)
+    : Player(std::move(outset), std::move(script)),
+      dish_(dish),
+      subject_(std::move(subject)),
+      portionsBefore_(saved(portionsKey(dish))) {
+    CaiManager::getInstance().setZhiZuoCai(dish);
+    enter(sceneOf(dish));
+}
+
+StepView* Cook::topView() const {
+    StepView* top = MainLayer::sceneView<StepView>();
+    for (Node* below = top; below;) {
+        const Nodes children = std::exchange(below, nullptr)->children();
+        for (Node* child : children) {
+            if (auto* view = child->as<StepView>()) below = top = view;
+        }
+    }
+    return top;
+}
+
+StepView& Cook::view() const {
+    if (StepView* top = topView()) return *top;
+    throw PlayError("no recipe is showing");
+}
+
+void Cook::waitOrThrow(const std::function<bool()>& condition, std::string_view what) {
+    if (!waitUntil(condition)) throw PlayError(fmt::format("at step {}, waited in vain for {}", step(), what));
+}
+
+void Cook::reach(GAME_STEP wanted) {
+    waitOrThrow([&] { return step() == wanted; }, fmt::format("step {}", wanted));
+}
+
+Node& Cook::ready(std::string_view pattern) {
+    Node* found = nullptr;
+    const auto arrived = [&] {
+        found = nullptr;
+        for (Node* each : view().nodes(pattern)) {
+            if (!found && isShown(*each) && each->opacity() == Node::kOpaque) found = each;
+        }
+        return found && !draggedCopy();
+    };
+    wait(kLookSeconds);
+    waitOrThrow(arrived, pattern);
+    return *found;
+}
+
+void Cook::press(std::string_view node) {
+    tap(ready(node));
+}
+
+void Cook::pickUp(std::string_view item) {
+    down(centreOf(ready(item)));
+    if (!inHand()) throw PlayError(fmt::format("at step {}, {} cannot be picked up", step(), item));
+    wait(0.5);
+}
+
+Node* Cook::inHand() const {
+    Node* copy = draggedCopy();
+    return copy && copy->visible() ? copy : nullptr;
+}
+
+void Cook::steer(Vec2 point, Vec2 tip, const std::function<bool()>& done) {
+    const float pace = kPace * ScreenManager::getScreenSmallScale();
+    for (int moves = 0; !done(); ++moves) {
+        if (moves == kMostMoves) throw PlayError(fmt::format("at step {}, moving has no effect", step()));
+        const Node* copy = draggedCopy();
+        const Vec2 aim = point + direction(moves * 60.f) * (pace / 4);
+        const Vec2 way = aim - (copy ? copy->toWorld(copy->size().at(tip)) : finger());
+        move(finger() + (way.length() > pace ? way * (pace / way.length()) : way));
+    }
+}
+
+void Cook::putDown() {
+    up();
+    waitOrThrow([] { return !draggedCopy(); }, "the carried copy to go");
+}
+
+void Cook::carry(std::string_view item, std::string_view target, Vec2 tip) {
+    pickUp(item);
+    const Vec2 goal = centreOf(part(target));
+    move(finger() + Vec2{1, 0});
+    if (!inHand()) throw PlayError(fmt::format("{} lies on {} as soon as it is picked up", item, target));
+    snap("_carrying");
+    steer(goal, tip, [this] { return !inHand(); });
+    putDown();
+}
+
+void Cook::follow(Node& path, Vec2 tip, int count) {
+    for (int lit = 0; lit < count; ++lit) {
+        const Node* dot = DotPath(path).nextDot();
+        if (!dot) return;
+        if (lit == path.childCount() - 1) snap("_tracing");
+        steer(centreOf(*dot), tip, [&] { return dot->opacity() == Node::kOpaque; });
+    }
+}
+
+void Cook::cut(std::string_view lines, Vec2 tip, std::string_view tool) {
+    pickUp(tool);
+    for (Node* line : view().nodes(lines)) follow(*line, tip);
+    putDown();
+}
+
+void Cook::trace(std::string_view path) {
+    Node& dots = ready(path);
+    down(centreOf(dots.childAt(0)));
+    follow(dots, kCentre);
+    up();
+}
+
+void Cook::rubOff(std::string_view pieces) {
+    down(centreOf(ready(pieces)));
+    const Nodes all = view().nodes(pieces);
+    for (Node* piece : all) {
+        if (piece == all[all.size() / 4]) snap("_rubbing");
+        steer(centreOf(*piece), kCentre, [&] { return piece->opacity() < Node::kOpaque; });
+    }
+    up();
+}
+
+void Cook::scrub(std::string_view node, const std::function<bool()>& done) {
+    down(centreOf(ready(node)));
+    steer(finger(), kCentre, done);
+    up();
+}
+
+void Cook::waitForPanelToClose() {
+    waitOrThrow([this] { return !view().as<StepPanel>(); }, "the panel to close");
+}
+
+void Cook::peel() {
+    waitFor<StepPanel>();
+    const int strokes = part("jindu").childCount();
+    for (int stroke = 0; stroke < strokes; ++stroke) cut(fmt::format("jindu/#{}", stroke), kPeelerTip);
+    waitForPanelToClose();
+}
+
+void Cook::peelOnion() {
+    reach(YangCongPiView::kTrimEnds);
+    cut("yangcong/jindu/*");
+    trace("yangcong/xuanzhuan");
+    cut("yangcong/jindu1");
+    reach(YangCongPiView::kPullSkin);
+    rubOff("qupi/pi/*/*");
+    cut("qupi/jindu/*");
+    waitForPanelToClose();
+}
+
+void Cook::pressNext() {
+    const Handle<StepView> leaving = view();
+    waitUntil([this] { return find("xiayibu"); }, 3);
+    wait(kLookSeconds);
+    // JOIN(ZhuUiView): tap("xiayibu");
+    MainLayer::sceneView<RecipeView>()->onNext();
+    waitOrThrow([&] { return !leaving; }, "the next screen");
+    EXPECT_TRUE(loops().empty()) << "a loop outlives its screen";
+}
+
+void Cook::expectDishFinished() {
+    waitFor<ZhiZuoJiaBeiView>();
+    wait(1);
+    gallery(subject_ + "/finished");
+    EXPECT_EQ(saved(portionsKey(dish_)), portionsBefore_ + 5);
+    EXPECT_EQ(loops(), std::vector<std::string>{});
+    for (const Node* effect : EffectLayer::getInstance().children()) {
+        EXPECT_FALSE(effect->name().ends_with("_head")) << effect->name() << " is still showing";
+    }
+}
+
+std::string Cook::pictureName() const {
+    // A panel goes by the step of the screen that opened it, and then by its own.
+    const auto* screen = view().as<StepPanel>() ? view().parentAs<StepView>() : nullptr;
+    const std::string prefix = screen ? fmt::format("{:03}_", screen->getStep()) : "";
+    return fmt::format("{}/{}{:03}", subject_, prefix, step());
+}
+
+void Cook::snap(const std::string& suffix) {
+    const std::string name = pictureName() + suffix;
+    if (snapped_.insert(name).second) gallery(name);
+}
+
+void Cook::afterFrame() {
+    StepView* top = topView();
+    if (!top) return;
+    if (top != watched_.get() || top->getStep() != watchedStep_) framesInStep_ = 0;
+    watched_ = top;
+    watchedStep_ = top->getStep();
+    if (watchedStep_ == kStepBuilt && !top->as<StepPanel>()) return;
+
+    // A short step keeps its early picture; a longer one replaces it once its hands and tools have arrived.
+    ++framesInStep_;
+    if (framesInStep_ == kEarlyPictureFrame || framesInStep_ == kPictureFrame) gallery(pictureName());
+}
+
+std::string windowName(const testing::TestParamInfo<Size>& info) {
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+}  // namespace tansyfold

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/cooking/StepView.h"
+#include "game/progress/food/Food.h"
+#include "player/Player.h"
+
+namespace tansyfold {
+
+/// A player at the worktop, who knows the gestures of cooking.
+///
+/// Nodes are patterns (see `matching`) in the topmost cooking view. A tip is the working end of what is carried,
+/// in fractions of its picture from the bottom left: the cook aims by the art, not by the game's own sums.
+/// Whatever cannot be done throws `PlayError`. Every step that lasts long enough joins the gallery.
+class Cook : public Player {
+public:
+    static constexpr Vec2 kKnifeTip{0.17f, 0.75f};
+    static constexpr Vec2 kPeelerTip{0.26f, 0.73f};
+
+    /// Enters the recipe of `dish`. Its pictures go to the gallery's folder `subject`.
+    Cook(Dish dish, std::string subject, Outset outset, HostScript script = {});
+
+    /// The screen that is showing, or the panel over it.
+    StepView& view() const;
+    Node& part(std::string_view pattern) const { return view().node(pattern); }
+    GAME_STEP step() const { return view().getStep(); }
+    /// Waits until the topmost view is at that step.
+    void reach(GAME_STEP wanted);
+
+    // Whole gestures. Each first waits until what it needs has arrived.
+
+    void press(std::string_view node);
+    /// Carries an item until it vanishes into the target, and lifts the finger.
+    void carry(std::string_view item, std::string_view target, Vec2 tip = kCentre);
+    /// Takes the tool, cuts along every line that the pattern matches and that is offered, and lifts.
+    void cut(std::string_view lines, Vec2 tip = kKnifeTip, std::string_view tool = "dao");
+    void trace(std::string_view path);
+    void rubOff(std::string_view pieces);
+    /// Puts a finger on the node and circles there until `done`.
+    void scrub(std::string_view node, const std::function<bool()>& done);
+    /// Plays a potato or carrot panel, or the onion panel, until it has closed.
+    void peel();
+    void peelOnion();
+    /// Presses the HUD's next button and waits for the next screen.
+    void pressNext();
+    /// Waits for the finished-dish panel; checks that one batch was stocked and that no loop or hand is left.
+    void expectDishFinished();
+
+    // The parts of a gesture
+
+    /// Puts a finger on the first node of the pattern that is shown, and waits for the copy to settle.
+    void pickUp(std::string_view item);
+    /// The copy in the hand. Null when there is none or it is hidden.
+    Node* inHand() const;
+    /// Moves the tip towards a window point, and about it once there, until `done`. With nothing in the hand the
+    /// finger itself is the tip.
+    void steer(Vec2 point, Vec2 tip, const std::function<bool()>& done);
+    /// Steers over the first `count` unlit dots of a path.
+    void follow(Node& path, Vec2 tip, int count = 1000);
+    /// Lifts the finger and waits until the copy has gone.
+    void putDown();
+    /// Adds one more picture of the current step to the gallery, once for each suffix.
+    void snap(const std::string& suffix);
+
+protected:
+    void afterFrame() override;
+
+private:
+    StepView* topView() const;
+    void waitOrThrow(const std::function<bool()>& condition, std::string_view what);
+    Node& ready(std::string_view pattern);
+    void waitForPanelToClose();
+    std::string pictureName() const;
+
+    Dish dish_;
+    std::string subject_;
+    int portionsBefore_;
+    Handle<StepView> watched_;
+    GAME_STEP watchedStep_ = kStepBuilt;
+    int framesInStep_ = 0;
+    std::set<std::string> snapped_;
+};
+
+/// A test that is played at each of the three window shapes: `TEST_P(MyRecipe, ...)`, with `GetParam()` the window.
+class AtEveryWindow : public testing::TestWithParam<Size> {};
+std::string windowName(const testing::TestParamInfo<Size>& info);
+
+#define PLAY_AT_EVERY_WINDOW(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(kPlainWindow, kWideWindow, kSquatWindow), windowName)
+
+}  // namespace tansyfold
