@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/cooking/RecipeView.h"
 #include "game/cooking/StepPanel.h"
 #include "game/cooking/gestures/DotPath.h"
 #include "game/cooking/gestures/RubOff.h"
@@ -10,7 +11,6 @@
 #include "game/progress/food/CaiManager.h"
 #include "game/shell/EffectLayer.h"
 #include "game/shell/MainLayer.h"
-#include "game/cooking/RecipeView.h"
 
 namespace tansyfold {
 namespace {
@@ -64,7 +64,8 @@ StepView& Cook::view() const {
 }
 
 void Cook::waitOrThrow(const std::function<bool()>& condition, std::string_view what) {
-    if (!waitUntil(condition)) throw PlayError(fmt::format("at step {}, waited in vain for {}", step(), what));
+    if (!waitUntil(condition))
+        throw PlayError(fmt::format("at step {}, waited in vain for {}", step(), what));
 }
 
 void Cook::reach(GAME_STEP wanted) {

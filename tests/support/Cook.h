@@ -12,9 +12,9 @@ namespace tansyfold {
 
 /// A player at the worktop, who knows the gestures of cooking.
 ///
-/// Nodes are patterns (see `matching`) in the topmost cooking view. A tip is the working end of what is carried,
-/// in fractions of its picture from the bottom left: the cook aims by the art, not by the game's own sums.
-/// Whatever cannot be done throws `PlayError`. Every step that lasts long enough joins the gallery.
+/// Nodes are patterns (see `matching`) in the topmost cooking view. A tip is the working end of what is
+/// carried, in fractions of its picture from the bottom left: the cook aims by the art, not by the game's own
+/// sums. Whatever cannot be done throws `PlayError`. Every step that lasts long enough joins the gallery.
 class Cook : public Player {
 public:
     static constexpr Vec2 kKnifeTip{0.17f, 0.75f};
@@ -55,8 +55,8 @@ public:
     void pickUp(std::string_view item);
     /// The copy in the hand. Null when there is none or it is hidden.
     Node* inHand() const;
-    /// Moves the tip towards a window point, and about it once there, until `done`. With nothing in the hand the
-    /// finger itself is the tip.
+    /// Moves the tip towards a window point, and about it once there, until `done`. With nothing in the hand
+    /// the finger itself is the tip.
     void steer(Vec2 point, Vec2 tip, const std::function<bool()>& done);
     /// Steers over the first `count` unlit dots of a path.
     void follow(Node& path, Vec2 tip, int count = 1000);
@@ -84,7 +84,8 @@ private:
     std::set<std::string> snapped_;
 };
 
-/// A test that is played at each of the three window shapes: `TEST_P(MyRecipe, ...)`, with `GetParam()` the window.
+/// A test that is played at each of the three window shapes: `TEST_P(MyRecipe, ...)`, with `GetParam()` the
+/// window.
 class AtEveryWindow : public testing::TestWithParam<Size> {};
 std::string windowName(const testing::TestParamInfo<Size>& info);
 

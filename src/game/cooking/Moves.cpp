@@ -1,7 +1,7 @@
 #include "game/cooking/Moves.h"
 
-#include "game/ui/EffectManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/EffectManager.h"
 
 namespace tansyfold {
 namespace {

@@ -11,9 +11,9 @@ using Nodes = std::vector<Node*>;
 
 /// Every node below `root` that a pattern matches, in child order.
 ///
-/// A pattern is a path whose parts may be a name (every child of that name), `*` (every child), `!name` (every
-/// other child) or `#2` (the child at that index, from 0). An empty pattern gives `root` itself. A name or an
-/// index that matches nothing is logged as a missing node.
+/// A pattern is a path whose parts may be a name (every child of that name), `*` (every child), `!name`
+/// (every other child) or `#2` (the child at that index, from 0). An empty pattern gives `root` itself. A
+/// name or an index that matches nothing is logged as a missing node.
 Nodes matching(Node& root, std::string_view pattern);
 
 /// Those of the nodes that have this tag.

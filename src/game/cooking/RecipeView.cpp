@@ -2,8 +2,8 @@
 
 #include "game/cooking/panels/ZhiZuoJiaBeiView.h"
 #include "game/progress/food/CaiManager.h"
-#include "game/ui/EffectManager.h"
 #include "game/shell/UiLayer.h"
+#include "game/ui/EffectManager.h"
 
 namespace tansyfold {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/cooking/StepEndView.h"
 
 #include "engine/Stage.h"
-#include "game/ui/ParManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 

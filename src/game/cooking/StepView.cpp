@@ -52,7 +52,8 @@ Node& StepView::addClip(Clip clip) {
     if (!clip.loopSound.empty()) sound().playLoopEffect(clip.loopSound);
     if (!clip.sound.empty()) sound().playEffect(clip.sound);
 
-    Node& animation = ui().addChild(ReaderManager::getActionNodeFromStudio(clip.file, kAsAuthored, ReaderManager::kOnce, clip.timeline));
+    Node& animation = ui().addChild(
+        ReaderManager::getActionNodeFromStudio(clip.file, kAsAuthored, ReaderManager::kOnce, clip.timeline));
     const Action finish = call([this, clip] {
         for (Node* item : nodes(clip.restores)) item->setOpacity(kOpaque);
         if (!clip.loopSound.empty()) sound().stopLoopEffect(clip.loopSound);
@@ -64,7 +65,8 @@ Node& StepView::addClip(Clip clip) {
 }
 
 Node& StepView::startClip(const std::string& file, const std::string& name, bool loop) {
-    Node& animation = ui().addChild(ReaderManager::getActionNodeFromStudio(file, kAsAuthored, loop ? ReaderManager::kLooped : ReaderManager::kOnce));
+    Node& animation = ui().addChild(ReaderManager::getActionNodeFromStudio(
+        file, kAsAuthored, loop ? ReaderManager::kLooped : ReaderManager::kOnce));
     animation.setName(name);
     return animation;
 }
@@ -112,7 +114,8 @@ void StepView::onTouchEnded(const Touch& touch) {
 }
 
 void StepView::onTouchLost(const Touch& touch) {
-    // The view has stopped listening, so the gesture may not pass; but a carried copy must not be left behind.
+    // The view has stopped listening, so the gesture may not pass; but a carried copy must not be left
+    // behind.
     if (inHand_) inHand_->disarm();
     onTouchEnded(touch);
 }

@@ -32,8 +32,8 @@ struct Clip {
 
 /// A view that is at one step of cooking at a time. A step shows something, or arms the gesture it waits for.
 ///
-/// Touches go to the armed gestures only, and a change of step disarms them, so a touch can act in no step but
-/// the one that expects it.
+/// Touches go to the armed gestures only, and a change of step disarms them, so a touch can act in no step
+/// but the one that expects it.
 class StepView : public DropView {
 public:
     GAME_STEP getStep() const { return step_; }

@@ -21,7 +21,8 @@ struct Carry {
     bool keepsItem = false;
 };
 
-inline const Carry kKnife{.picture = "QX/CF/caidao.png", .scale = 1, .anchor = kCentre, .tip = {-0.33f, 0.25f}};
+inline const Carry kKnife{
+    .picture = "QX/CF/caidao.png", .scale = 1, .anchor = kCentre, .tip = {-0.33f, 0.25f}};
 
 /// A heap of cut pieces, held by its middle and dropped where the finger is.
 inline Carry heap(std::string picture, float scale) {

@@ -43,7 +43,8 @@ Vec2 Cut::tipAt(Vec2 finger) const {
 }
 
 Node* Cut::currentLine() const {
-    const Nodes lines = options_.lines.empty() ? Nodes{&view().node(options_.line)} : view().node(options_.lines).children();
+    const Nodes lines =
+        options_.lines.empty() ? Nodes{&view().node(options_.line)} : view().node(options_.lines).children();
     return linesCut_ < std::ssize(lines) ? lines[linesCut_] : nullptr;
 }
 

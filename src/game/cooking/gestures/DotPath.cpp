@@ -1,8 +1,8 @@
 #include "game/cooking/gestures/DotPath.h"
 
 #include "engine/actions/Actions.h"
-#include "game/ui/HitTest.h"
 #include "game/ui/EffectManager.h"
+#include "game/ui/HitTest.h"
 
 namespace tansyfold {
 namespace {

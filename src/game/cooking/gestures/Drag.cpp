@@ -1,7 +1,7 @@
 #include "game/cooking/gestures/Drag.h"
 
-#include "game/ui/HeadManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 

@@ -36,7 +36,8 @@ protected:
     }
     /// Whether the node takes a touch at `point`; with a `reach`, anywhere in a square of that side about it.
     static bool touches(Node& node, Vec2 point, float reach = 0) {
-        return reach > 0 ? HitTest::getIsClickNodeRect(&node, point, reach) : HitTest::getIsClickNode(&node, point);
+        return reach > 0 ? HitTest::getIsClickNodeRect(&node, point, reach)
+                         : HitTest::getIsClickNode(&node, point);
     }
     /// The first of the nodes that does. Null when there is none.
     static Node* firstTouched(const Nodes& nodes, Vec2 point, float reach = 0) {

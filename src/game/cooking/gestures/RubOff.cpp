@@ -38,7 +38,8 @@ void RubOff::takeOff(Node& piece) {
 
     const Nodes pieces = view().nodes(options_.pieces);
     for (Node* node : view().nodes(options_.bar)) {
-        if (auto* bar = node->as<ProgressBar>()) bar->setPercent(100 - 100.f * countOn(pieces) / pieces.size());
+        if (auto* bar = node->as<ProgressBar>())
+            bar->setPercent(100 - 100.f * countOn(pieces) / pieces.size());
     }
     if (options_.onPiece) options_.onPiece(piece);
 }

@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// Pieces of skin or shell come off as the finger passes over them. The step passes at the lift after the last.
+/// Pieces of skin or shell come off as the finger passes over them. The step passes at the lift after the
+/// last.
 class RubOff : public Gesture {
 public:
     struct Options {

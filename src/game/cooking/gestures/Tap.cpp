@@ -1,14 +1,15 @@
 #include "game/cooking/gestures/Tap.h"
 
-#include "game/ui/HeadManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 
 void Tap::start() {
     if (options_.hand == Hand::kNone) return;
     Node& marked = view().node(options_.handOn.empty() ? options_.node : options_.handOn);
-    HeadManager::addClickHead(marked, options_.hand == Hand::kAtCentre ? HEADPOSITION::kMiddle : HEADPOSITION::kPosition);
+    HeadManager::addClickHead(
+        marked, options_.hand == Hand::kAtCentre ? HEADPOSITION::kMiddle : HEADPOSITION::kPosition);
 }
 
 bool Tap::press(const Touch& touch) {

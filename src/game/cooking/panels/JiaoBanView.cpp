@@ -4,8 +4,8 @@
 
 #include "engine/nodes/ProgressBar.h"
 #include "game/cooking/gestures/Scrub.h"
-#include "game/ui/HeadManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 namespace {
@@ -49,7 +49,8 @@ void JiaoBanView::addEndAction(bool done) {
 
 void JiaoBanView::moveMixer(const Touch& touch) {
     Node& mixer = node(kMixer);
-    const Vec2 to = mixer.position() + mixer.toParentSpace(touch.location) - mixer.toParentSpace(touch.previous);
+    const Vec2 to =
+        mixer.position() + mixer.toParentSpace(touch.location) - mixer.toParentSpace(touch.previous);
     mixer.setPosition({std::clamp(to.x, kBowl.x, kBowl.right()), std::clamp(to.y, kBowl.y, kBowl.top())});
     addJinDu();
 }

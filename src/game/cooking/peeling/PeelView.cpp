@@ -49,7 +49,8 @@ void PeelView::takeOffStrip() {
     sound().playEffect("QX/CF/huangyoutudou/tudou.mp3");
 
     hideNodes({"zhenban"});
-    Node& clip = addChild(ReaderManager::getActionNodeFromStudio(vegetable_.clips, kFitted, ReaderManager::kOnce, vegetable_.clipPrefix + std::to_string(stroke)));
+    Node& clip = addChild(ReaderManager::getActionNodeFromStudio(
+        vegetable_.clips, kFitted, ReaderManager::kOnce, vegetable_.clipPrefix + std::to_string(stroke)));
     clip.run(wait(kClipSeconds) >> then(vegetable_.countStroke) >> removeSelf());
 }
 

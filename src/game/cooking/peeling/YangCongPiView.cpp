@@ -4,8 +4,8 @@
 #include "game/cooking/gestures/Cut.h"
 #include "game/cooking/gestures/RubOff.h"
 #include "game/cooking/gestures/Trace.h"
-#include "game/ui/HeadManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 namespace {
@@ -18,7 +18,8 @@ constexpr int kRight = 2;
 
 void YangCongPiView::onRun() {
     loadPanel("qx_csb/CF_yangcongpi.csb");
-    hideNodes({"jindutiao", "yangcong/jindu/*", "yangcong/yangcong_qie", "yangcong/xuanzhuan", "yangcong/jindu1", "qupi", "qupi/jindu/*"});
+    hideNodes({"jindutiao", "yangcong/jindu/*", "yangcong/yangcong_qie", "yangcong/xuanzhuan",
+               "yangcong/jindu1", "qupi", "qupi/jindu/*"});
     ui<ProgressBar>("jindutiao/bar").setPercent(0);
     setIdleTool("dao");
     startAfter(kPanelDelay, kTrimEnds);
@@ -35,7 +36,8 @@ void YangCongPiView::decodeStep() {
             .next = kTurn,
         });
     case kTurn:
-        return await<Trace>({.path = "yangcong/xuanzhuan", .pass = Pass::kOnLift, .next = [this] { turnOnion(); }});
+        return await<Trace>(
+            {.path = "yangcong/xuanzhuan", .pass = Pass::kOnLift, .next = [this] { turnOnion(); }});
     case kHalve:
         return await<Cut>({
             .line = "yangcong/jindu1",
@@ -54,7 +56,10 @@ void YangCongPiView::decodeStep() {
         return await<Cut>({
             .lines = "qupi/jindu",
             .hint = Hint::kHandAbove,
-            .onCut = [this](int tag) { nudge(tagged(nodes("qupi/yangcong/*"), tag), {4.f * tag - 34, 0}); },
+            .onCut =
+                [this](int tag) {
+                    nudge(tagged(nodes("qupi/yangcong/*"), tag), {4.f * tag - 34, 0});
+                },
             .next = kEnd,
         });
     case kEnd:
@@ -90,10 +95,11 @@ void YangCongPiView::offerSkin() {
 
     await<RubOff>({
         .pieces = "qupi/pi/*/*",
-        .onPiece = [this](Node& piece) {
-            const Node& skin = *piece.parent();
-            if (RubOff::countOn(skin.children()) == 0) removeGuide(skin.tag());
-        },
+        .onPiece =
+            [this](Node& piece) {
+                const Node& skin = *piece.parent();
+                if (RubOff::countOn(skin.children()) == 0) removeGuide(skin.tag());
+            },
         .next = kSlice,
     });
 }

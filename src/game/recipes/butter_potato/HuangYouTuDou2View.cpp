@@ -4,8 +4,8 @@
 #include "game/cooking/gestures/Tap.h"
 #include "game/cooking/gestures/Trace.h"
 #include "game/progress/tutorial/XinShouManager.h"
-#include "game/ui/HeadManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 namespace {
@@ -26,7 +26,8 @@ constexpr int kSkipPrice = 100;
 
 void HuangYouTuDou2View::onRun() {
     loadUI("qx_csb/CF_huangyoutudou_2.csb");
-    hideNodes({"guang", "menkai", "kaopan", "kaopan/panzhi/tudoushu", "kaopan/panzhi/tudouhu", "jindutiao", "jindu/*", "hu", "reqi_kao", "reqi"});
+    hideNodes({"guang", "menkai", "kaopan", "kaopan/panzhi/tudoushu", "kaopan/panzhi/tudouhu", "jindutiao",
+               "jindu/*", "hu", "reqi_kao", "reqi"});
     startAfter(kLaterScreenDelay, kOpenDoor);
 }
 
@@ -73,7 +74,8 @@ bool HuangYouTuDou2View::onTouchBegan(const Touch& touch) {
 void HuangYouTuDou2View::swingDoor(bool open, GAME_STEP next) {
     hideNodes({"menguan", "menkai"});
     playClip({
-        .file = open ? "qx_csb/CF_huangyoutudou_2_kai_animate.csb" : "qx_csb/CF_huangyoutudou_2_guan_animate.csb",
+        .file =
+            open ? "qx_csb/CF_huangyoutudou_2_kai_animate.csb" : "qx_csb/CF_huangyoutudou_2_guan_animate.csb",
         .inPlaceOf = open ? "menkai" : "menguan",
         .sound = kDoorSound,
         .seconds = 0.5f,

@@ -39,7 +39,8 @@ void HuangYouTuDou3View::decodeStep() {
             .next = kAskForBacon,
         });
     case kAskForBacon:
-        return await<Tap>({.node = "peigen", .next = [this] { openPanel<HuangYouTuDouPeiGenView>(kBaconFalls); }});
+        return await<Tap>(
+            {.node = "peigen", .next = [this] { openPanel<HuangYouTuDouPeiGenView>(kBaconFalls); }});
     case kBaconFalls:
         return addBacon();
     case kAskForButter:

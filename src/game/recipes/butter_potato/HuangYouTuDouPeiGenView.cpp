@@ -12,7 +12,10 @@ void HuangYouTuDouPeiGenView::onRun() {
         await<Cut>({
             .lines = "jindu",
             .hint = Hint::kHandAbove,
-            .onCut = [this](int tag) { nudge(tagged(nodes("peigen/*"), tag), {30 - 3.f * tag, 0}, 0.2f); },
+            .onCut =
+                [this](int tag) {
+                    nudge(tagged(nodes("peigen/*"), tag), {30 - 3.f * tag, 0}, 0.2f);
+                },
             .next = [this] { finish(); },
         });
     });

@@ -7,6 +7,7 @@
 namespace tansyfold {
 
 HuangYouTuDouView::HuangYouTuDouView()
-    : RecipeView({screen<HuangYouTuDou1View>(), screen<HuangYouTuDou2View>(), screen<HuangYouTuDou3View>()}) {}
+    : RecipeView({screen<HuangYouTuDou1View>(), screen<HuangYouTuDou2View>(), screen<HuangYouTuDou3View>()}) {
+}
 
 }  // namespace tansyfold
