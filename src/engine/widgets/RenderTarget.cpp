@@ -35,6 +35,7 @@ void RenderTarget::clear(Color color) {
 void RenderTarget::paint(Node& node) {
     drawInto(texture_.get(), [&](Graphics& graphics) {
         Canvas canvas(graphics, size(), Rect::of(size()));
+        const Canvas::Nested inParent(canvas, node.parent() ? node.parent()->worldTransform() : Transform{});
         node.render(canvas);
     });
 }

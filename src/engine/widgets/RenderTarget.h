@@ -16,7 +16,7 @@ public:
     ~RenderTarget() override;
 
     void clear(Color color = kTransparent);
-    /// Draws the node and all below it over what is there, as if this picture were its parent's space.
+    /// Draws the node and all below it over what is there, as if this picture were the window.
     void paint(Node& node);
 
     Image image() const;

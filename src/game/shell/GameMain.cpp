@@ -9,6 +9,7 @@
 #include "game/shell/EffectLayer.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
+#include "game/shell/SkeletonManager.h"
 #include "game/shell/UiLayer.h"
 #include "game/shell/XinShouLayer.h"
 
@@ -44,7 +45,7 @@ void addBackgroundParticle(Node& root) {
 void GameMain::onRun() {
     for (const char* folder : {"common", "sound", "particle"}) stage().files().addSearchPath(folder);
     LocalManager::getInstance().readLocal();
-    // JOIN(SkeletonManager): getInstance()
+    SkeletonManager::getInstance();
 
     Node& root = stage().root();
     MainLayer::addTo(root);

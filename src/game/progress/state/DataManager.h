@@ -12,7 +12,7 @@
 
 namespace tansyfold {
 
-class Image;
+struct CapturedFace;
 
 /// Small values that several parts of the game share. Only the decoration styles outlast the run.
 class DataManager : public Singleton<DataManager> {
@@ -68,8 +68,8 @@ public:
     int getZhuangBan(ZhuangBan part) const;
     void setZhuangBan(ZhuangBan part, int choice) { zhuangBan_[part] = choice; }
     /// The made-up face, carried from one figure to another; null until one is captured.
-    std::shared_ptr<const Image> getSaveFace() const { return saveFace_; }
-    void setSaveFace(std::shared_ptr<const Image> face) { saveFace_ = std::move(face); }
+    std::shared_ptr<const CapturedFace> getSaveFace() const { return saveFace_; }
+    void setSaveFace(std::shared_ptr<const CapturedFace> face) { saveFace_ = std::move(face); }
 
 private:
     bool firstHome_ = false;
@@ -87,7 +87,7 @@ private:
     std::vector<std::string> appList_;
     std::map<HuaZhuang, int> huaZhuang_;
     std::map<ZhuangBan, int> zhuangBan_;
-    std::shared_ptr<const Image> saveFace_;
+    std::shared_ptr<const CapturedFace> saveFace_;
 };
 
 }  // namespace tansyfold
