@@ -31,7 +31,8 @@ TEST_F(Actions, WaitForTheStageAndRunOnHiddenNodes) {
 }
 
 TEST_F(Actions, TakeTheirStartWhenTheyBeginAndEndExactlyOnTarget) {
-    node.run(wait(0.5f) >> together(moveTo({0.1f, 333.3f}, 1, Ease::kBackOut), scaleTo(0.73f, 1), fadeTo(1, 1)));
+    node.run(wait(0.5f) >>
+             together(moveTo({0.1f, 333.3f}, 1, Ease::kBackOut), scaleTo(0.73f, 1), fadeTo(1, 1)));
     node.setOpacity(101);
     rig.wait(1);
     EXPECT_EQ(node.opacity(), 51);

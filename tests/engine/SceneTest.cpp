@@ -15,7 +15,8 @@
 namespace tansyfold {
 namespace {
 
-/// A resource tree of the test's own, with the game's 84 x 84 close button, drawn around its centre, as "a.png".
+/// A resource tree of the test's own, with the game's 84 x 84 close button, drawn around its centre, as
+/// "a.png".
 class SceneFiles : public testing::Test {
 protected:
     SceneFiles() { std::filesystem::copy(resourceRoot() + "/ui/close.png", folder.path() / "a.png"); }
@@ -69,9 +70,10 @@ TEST_F(SceneFiles, PlayOnceLoopOrOneClipAndLeaveUnkeyedPropertiesAlone) {
 }
 
 TEST(SceneParser, BlamesTheElementThatHoldsAMistake) {
-    for (const std::string bad : {R"(<sprit/>)", R"(<node picture="a.png"/>)", R"(<node at="1 x"/>)",
-                                  R"(<node at="1 1" mid="0 0"/>)", R"(<text color="red"/>)",
-                                  R"(<keys scale="1: 1; 0: 2"/>)", R"(<keys picture="0: a.png"/>)", R"(<embed/>)"}) {
+    for (const std::string bad :
+         {R"(<sprit/>)", R"(<node picture="a.png"/>)", R"(<node at="1 x"/>)", R"(<node at="1 1" mid="0 0"/>)",
+          R"(<text color="red"/>)", R"(<keys scale="1: 1; 0: 2"/>)", R"(<keys picture="0: a.png"/>)",
+          R"(<embed/>)"}) {
         pugi::xml_document document;
         document.load_string(("<scene><node>" + bad + "</node></scene>").c_str());
         try {

@@ -33,7 +33,8 @@ Armature::Armature(ArmatureData data, const Atlas& atlas) : data_(std::move(data
         if (const auto part = atlas.parts.find(bone.part); part != atlas.parts.end()) {
             Sprite& sprite = node.add<Sprite>(atlas.picture);
             const Rect fromTop = part->second;
-            sprite.setRegion({fromTop.x, sprite.size().height - fromTop.top(), fromTop.width, fromTop.height});
+            sprite.setRegion(
+                {fromTop.x, sprite.size().height - fromTop.top(), fromTop.width, fromTop.height});
         }
     }
     pose({}, 0);

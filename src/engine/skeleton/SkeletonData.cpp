@@ -43,7 +43,8 @@ Json::ConstArray list(const Json& object, const char* name) {
 }
 
 BonePose pose(const Json& object) {
-    return {{number(object, "x"), number(object, "y")}, number(object, "rotation"), number(object, "scale", 1)};
+    return {
+        {number(object, "x"), number(object, "y")}, number(object, "rotation"), number(object, "scale", 1)};
 }
 
 ArmatureData::Animation animation(const Json& object) {
@@ -64,9 +65,11 @@ std::map<std::string, ArmatureData> parseSkeleton(std::string_view json) {
     for (const Json& entry : list(document, "armatures")) {
         ArmatureData& armature = armatures[text(entry, "name")];
         for (const Json& bone : list(entry, "bones")) {
-            armature.bones.push_back({text(bone, "name"), text(bone, "parent"), text(bone, "part"), pose(bone)});
+            armature.bones.push_back(
+                {text(bone, "name"), text(bone, "parent"), text(bone, "part"), pose(bone)});
         }
-        for (const Json& each : list(entry, "animations")) armature.animations[text(each, "name")] = animation(each);
+        for (const Json& each : list(entry, "animations"))
+            armature.animations[text(each, "name")] = animation(each);
     }
     return armatures;
 }

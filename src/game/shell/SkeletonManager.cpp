@@ -13,8 +13,9 @@ void SkeletonManager::addInitFire() {
     SkeletonLibrary::getInstance().load("neigou/zhishi_ske.json", "neigou/zhishi_tex.json");
 }
 
-std::unique_ptr<SkeletonView> SkeletonManager::getActionNodeFromSkeleton(const std::string& name, ALIGNTYPE align,
-                                                                         SCALETYPE scale, int playCount) {
+std::unique_ptr<SkeletonView> SkeletonManager::getActionNodeFromSkeleton(const std::string& name,
+                                                                         ALIGNTYPE align, SCALETYPE scale,
+                                                                         int playCount) {
     auto view = makeNode<SkeletonView>();
     view->addSkeletonAnimate(name, playCount);
     ReaderManager::applyScale(*view, {.scale = scale});

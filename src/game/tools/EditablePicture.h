@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/Image.h"
+#include "engine/nodes/Sprite.h"
+
+namespace tansyfold {
+
+/// A picture file's pixels as the tools edit them: one pixel to one unit of the sprite that shows it.
+class EditablePicture {
+public:
+    EditablePicture() = default;
+    /// A file that cannot be loaded gives a picture without pixels.
+    explicit EditablePicture(const std::string& file);
+
+    /// The pixel that a point of the sprite names: column x, and the y-th row from the bottom, counted
+    /// from 1. Null outside the picture.
+    Color* pixel(int x, int y) {
+        const bool inside = x >= 0 && x < image_.width() && y > 0 && y <= image_.height();
+        return inside ? &image_.at(x, image_.height() - y) : nullptr;
+    }
+    Image& image() { return image_; }
+
+    /// Gives the sprite the pixels as they are now.
+    void showOn(Sprite& sprite) const;
+    /// A window point in the sprite's space. A sprite of another size is first given this picture, so that
+    /// its units are these pixels.
+    Vec2 pointOn(Sprite& sprite, Vec2 world) const;
+
+private:
+    Image image_;
+};
+
+/// Editable pictures by file name, each loaded on first use. What is done to one stays until it is reloaded.
+class PictureShelf {
+public:
+    EditablePicture& get(const std::string& file) { return pictures_.try_emplace(file, file).first->second; }
+    /// Gives the picture kept as `name`, if there is one, the pixels of `file`.
+    void reload(const std::string& name, const std::string& file);
+    void reloadAll();
+
+private:
+    std::map<std::string, EditablePicture> pictures_;
+};
+
+}  // namespace tansyfold

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ports/ImageCodec.h"
+#include "game/tools/ColorManager.h"
+#include "game/tools/DrawLineManager.h"
+#include "game/tools/DrawManager.h"
+#include "game/tools/EatManager.h"
+#include "player/Rig.h"
+#include "support/TempFolder.h"
+
+namespace tansyfold {
+namespace {
+
+/// A tiny picture, a letter to a pixel, the top row first.
+using Rows = std::vector<std::string>;
+
+constexpr Color kRed{255, 0, 0};
+const std::map<char, Color> kLetters{
+    {'.', kWhite}, {'#', kBlack}, {'r', kRed}, {'h', {255, 255, 255, 128}}, {' ', kTransparent}};
+
+Rows spell(const Image& image) {
+    Rows rows(image.height(), std::string(image.width(), '?'));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (const auto& [letter, color] : kLetters) {
+                if (image.at(x, y) == color) rows[y][x] = letter;
+            }
+        }
+    }
+    return rows;
+}
+
+Rows plain(int width, int height, char letter) {
+    return Rows(height, std::string(width, letter));
+}
+
+/// The sprite lies with its bottom left on the window's, so window points name its pixels.
+class PixelTools : public testing::Test {
+protected:
+    PixelTools() { sprite.setAnchor({}); }
+
+    std::string write(const Rows& rows) {
+        Image image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) image.at(x, y) = kLetters.at(rows[y][x]);
+        }
+        const std::string name = std::to_string(++files) + ".png";
+        stage().images().writePng(image, folder / name);
+        return name;
+    }
+
+    /// What one step from `from` to `to` makes of a white picture, with red paint.
+    Image stroke(int width, int height, Vec2 from, Vec2 to, const Brush& brush) {
+        const std::string file = write(plain(width, height, '.'));
+        draw.onDrawBegan(from);
+        draw.drawImage(&sprite, to, file, write(plain(width, height, 'r')), brush);
+        return draw.getInitImageIcon(file).image();
+    }
+
+    TempFolder folder;
+    int files = 0;
+    Rig rig{{.window = {40, 40}, .resources = folder.path()}};
+    Sprite& sprite = stage().root().add<Sprite>();
+    ColorManager& color = ColorManager::getInstance();
+    DrawManager& draw = DrawManager::getInstance();
+};
+
+TEST_F(PixelTools, AFillStopsAtOutlinesOtherAlphasAndTheEdges) {
+    const Rows page{"..#..", ".h#..", "###..", ".#.#."};
+    const std::vector<std::pair<Vec2, Rows>> cases{
+        {{0.9f, 4}, {"rr#..", "rh#..", "###..", ".#.#."}},  // the top edge names the top row
+        {{4, 1.5f}, {"..#rr", ".h#rr", "###rr", ".#.#r"}},  // no wrapping into the next row
+        {{2, 3}, page},                                     // an outline
+        {{2, 1}, page},                                     // a single pixel
+        {{4, 0.9f}, page},                                  // below the picture
+        {{5, 3}, page},
+    };
+    for (const auto& [point, expected] : cases) {
+        color.addColorImage(sprite, write(page));
+        color.drawColor(point, kRed);
+        EXPECT_EQ(spell(color.picture().image()), expected) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(PixelTools, AFillAroundAnOutlineReachesBothSidesAndShows) {
+    const std::string half(11, '.');
+    color.addColorImage(sprite, write({half + '#' + half + "#.."}));
+    color.drawCircleColor({11, 1}, kRed);
+    EXPECT_EQ(spell(color.picture().image()), Rows{"rrrrrrrrrrr#rrrrrrrrrrr#.."});
+    EXPECT_EQ(rig.picture().at(3, 39).g, 0);
+    EXPECT_EQ(rig.picture().at(25, 39), kWhite);
+}
+
+TEST_F(PixelTools, AHugeFillInTheColourItAlreadyHasEnds) {
+    color.addColorImage(sprite, write(plain(1024, 1024, 'r')));
+    color.drawColor({5, 5}, kRed);
+    EXPECT_EQ(color.picture().image(), Image(1024, 1024, kRed));
+}
+
+TEST_F(PixelTools, CopyStampsADiscAndJoinsStepsWithStrips) {
+    EXPECT_EQ(spell(stroke(5, 4, {}, {0, 4}, {DRAWTYPE::kCopy, 3})),
+              (Rows{"rrr..", "rrr..", "rrr..", "....."}));
+    EXPECT_EQ(spell(stroke(16, 5, {6, 3}, {8, 3}, {DRAWTYPE::kCopy, 1, true})),
+              (Rows{"................", ".rrrrrrrrrrrrr..", ".rrrrrrrrrrrrr..", ".rrrrrrrrrrrrr..",
+                    "................"}));
+}
+
+TEST_F(PixelTools, CoverFadesTowardsTheRimAndClearAddsUp) {
+    const auto greens = [](const Image& image) {
+        std::vector<int> values;
+        for (const Color pixel : image.pixels()) values.push_back(pixel.g);
+        return values;
+    };
+    EXPECT_EQ(greens(stroke(6, 1, {}, {0, 1}, {DRAWTYPE::kCover, 4})),
+              (std::vector{0, 63, 127, 191, 255, 255}));
+    // Downwards: a strip on each row of the way, and the disc on the last.
+    EXPECT_EQ(greens(stroke(1, 4, {0, 4}, {0, 2}, {DRAWTYPE::kClear, 1, true})),
+              (std::vector{153, 153, 91, 255}));
+}
+
+TEST_F(PixelTools, StrokesShowEveryThirdStepAndLastUntilReloaded) {
+    const std::string page = write(plain(4, 1, '.'));
+    const std::string paint = write(plain(4, 1, 'r'));
+    for (const float x : {0.f, 1.f, 2.f}) {
+        if (x > 0) {
+            EXPECT_EQ(rig.picture().at(0, 39), kWhite);
+        }
+        draw.drawImage(&sprite, {x, 1}, page, paint, {DRAWTYPE::kCopy, 1});
+    }
+    EXPECT_EQ(rig.picture().at(0, 39), kRed);
+    draw.drawImageAll(page, write({"#.#."}));
+    EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), Rows{"#.#."});
+    draw.clearDrawImage(page);
+    EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), Rows{"...."});
+}
+
+TEST_F(PixelTools, NothingIsPaintedWithoutPaintOrWithoutARadius) {
+    const std::string page = write(plain(4, 4, '.'));
+    const std::vector<std::pair<std::string, int>> cases{{"missing.png", 9},
+                                                         {write(plain(4, 3, 'r')), 9},
+                                                         {write(plain(3, 4, 'r')), 9},
+                                                         {write(plain(4, 4, 'r')), 0}};
+    for (const auto& [paint, radius] : cases) {
+        draw.drawImage(&sprite, {2, 2}, page, paint, {DRAWTYPE::kCover, radius, true});
+        EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), plain(4, 4, '.')) << paint;
+    }
+}
+
+TEST_F(PixelTools, ABiteTakesOneOfFourShapesAndIsCutAtTheEdges) {
+    EatManager& eat = EatManager::getInstance();
+    eat.onChangeRGB(0, 1);
+    const std::string cake = write(plain(4, 4, '.'));
+    std::set<Rows> seen;
+    for (int bite = 0; bite < 40; ++bite) {
+        eat.clearEatImage();
+        eat.onEat(sprite, cake, {.location = {0, 1}}, 1);
+        seen.insert(spell(eat.getEatImageIcon(cake).image()));
+    }
+    EXPECT_EQ(seen, (std::set<Rows>{{"....", "....", "....", " ..."},
+                                    {"....", "....", "  ..", "  .."},
+                                    {"....", "....", "   .", "   ."},
+                                    {"....", "  ..", "  ..", "  .."}}));
+}
+
+TEST_F(PixelTools, OutliveTheirNodes) {
+    DrawLineManager& lines = DrawLineManager::getInstance();
+    color.addColorImage(sprite, write({"..."}));
+    lines.addDraw(sprite);
+    lines.onDrawBegin({0, 20});
+    lines.onDrawMove({40, 20}, 4, kRed);
+    EXPECT_EQ(rig.picture().at(20, 20), kRed);
+
+    sprite.remove();
+    rig.frame();
+    color.drawColor({1, 1}, kRed);
+    color.drawCircleColor({1, 1}, kRed);
+    lines.onDrawMove({}, 4, kRed);
+    lines.removeDraw();
+    EXPECT_EQ(spell(color.picture().image()), Rows{"..."});
+}
+
+}  // namespace
+}  // namespace tansyfold
