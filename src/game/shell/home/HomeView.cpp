@@ -1,0 +1,74 @@
+#include "HomeView.h"
+
+#include "Actions.h"
+#include "Sprite.h"
+#include "SDKManager.h"
+#include "LanguageManager.h"
+#include "LanguagePaoPaoView.h"
+#include "ReaderManager.h"
+#include "ScreenManager.h"
+#include "SoundManager.h"
+#include "EffectManager.h"
+#include "ParManager.h"
+
+namespace tansyfold {
+
+void HomeView::onRun() {
+    loadBackground("qx_csb/kaichang_bj.csb");
+    loadUI("qx_csb/kaichang.csb", {.align = ALIGNTYPE::kBottom});
+    addButton(ui("start"), [this] { onStart(); }, [] { sound().playClickToolDouDou(); });
+
+    // JOIN(KeFuBtnView): add<KeFuBtnView>();
+    // JOIN(MoreGamesView): add<MoreGamesView>().setX(stage().safeArea().x);
+    // JOIN(YinSiZhengCeView): add<YinSiZhengCeView>();
+    // JOIN(RateUsView): add<RateUsView>();
+    add<LanguagePaoPaoView>();
+
+    ui<Sprite>("title").setPicture(LanguageManager::getInstance().pick("QX/KC/biaoti_c.png", "QX/KC/biaoti_e.png"));
+    run(wait(1.5f) >> call([this] { addStartAction(); }));
+    addBadges();
+}
+
+void HomeView::addBadges() {
+    const Size window = stage().windowSize();
+    const float unit = ScreenManager::getScreenSmallScale();
+
+    auto& age = add<Sprite>("Cadpa.png");
+    age.setScale(unit);
+    age.setPosition({window.width - (unit * age.size().width + 300), unit * age.size().height});
+
+    constexpr float kNoticeScale = 0.6f;
+    const float notch = window.height > window.width ? stage().safeArea().x : 0;
+    auto& notice = add<Sprite>("fcm.png");
+    notice.setName("fcm");
+    notice.setScale(unit * kNoticeScale);
+    notice.setPosition({window.width / 2, window.height - notch - (notice.size().height / 2 * kNoticeScale + 50)});
+}
+
+void HomeView::addStartAction() {
+    sound().playAddTool();
+    const Action pop = call([] { sound().playClickToolDouDou(); });
+    ui().run(ReaderManager::getActionFromStudio(ReaderManager::kOnce));
+    ui().run(wait(0.5f) >> pop >> wait(0.7f) >> pop >> wait(0.5f) >> call([this] { addAction(); }));
+}
+
+void HomeView::addAction() {
+    EffectManager::playScale(ui("start"));
+}
+
+bool HomeView::onTouchBegan(const Touch& touch) {
+    if (!getIsClickNode(find("fcm"), touch.location)) return BaseView::onTouchBegan(touch);
+    SDKManager::getInstance().ShowZfcmJiSuan();
+    return false;
+}
+
+void HomeView::onStart() {
+    clearEvent(true);
+    Node& start = ui("start");
+    sound().playEffect("sound/kaichang/kaishi.mp3");
+    ParManager::addParticle("particle/kaichang/particle_ks.plist", start);
+    EffectManager::playToFlatToInit(start);
+    start.run(wait(2) >> call([] { ScreenManager::getInstance().changeScene(CURRENTSCENE::kRestaurant); }));
+}
+
+}  // namespace tansyfold

@@ -1,0 +1,81 @@
+#include "HudButtons.h"
+
+#include "CaiManager.h"
+#include "MainLayer.h"
+#include "UiLayer.h"
+#include "ScreenManager.h"
+#include "ZhuUiView.h"
+
+namespace tansyfold {
+namespace {
+
+using enum CURRENTSCENE;
+
+template <CURRENTSCENE... kScenes>
+bool in(CURRENTSCENE scene) {
+    return ((scene == kScenes) || ...);
+}
+
+template <CURRENTSCENE... kScenes>
+bool outside(CURRENTSCENE scene) {
+    return !in<kScenes...>(scene);
+}
+
+constexpr auto kAlways = outside<>;
+/// Not shown by a scene, but later by something the player does.
+constexpr auto kOnDemand = in<>;
+
+template <class Panel>
+void open(ZhuUiView&) {
+    UiLayer::getInstance().open<Panel>();
+}
+
+template <CURRENTSCENE kScene>
+void goTo(ZhuUiView&) {
+    ScreenManager::getInstance().changeScene(kScene);
+}
+
+void browseWarehouse(ZhuUiView& hud) {
+    CaiManager::getInstance().setZhiZuoCai(Dish::kNone);
+    CaiManager::getInstance().setZhiZuoCaiNum(0);
+    goTo<kWarehouse>(hud);
+}
+
+template <bool kOn>
+void switchUpgradeMode(ZhuUiView& hud) {
+    hud.showUpgradeMode(kOn);
+    // JOIN(NongChangView): addShengJi() on MainLayer's UI node when it is the farm or the ranch
+}
+
+void nextRecipeScreen(ZhuUiView& hud) {
+    hud.addNextVisible(false);
+    // JOIN(RecipeView): onNext() on MainLayer's UI node when it is a recipe dispatcher
+}
+
+void notJoined(ZhuUiView&) {}
+
+constexpr HudButton kButtons[] = {
+    {"xiayibu", kOnDemand, ZhuUiView::kNextButtonScale, nextRecipeScreen},
+    {"chognzhi", kAlways, 1, notJoined},  // JOIN(ChongZhiView): open<ChongZhiView>
+    {"shengji", in<kRanch, kFarm>, 1.5f, switchUpgradeMode<true>},
+    {"shengji_guanbi", kOnDemand, 1.5f, switchUpgradeMode<false>},
+    {"zhuangxiu", in<kRestaurant>, 1.5f, notJoined},  // JOIN(ZhuangXiuView): open<ZhuangXiuView>
+    {"renwu", kAlways, 1.5f, notJoined},  // JOIN(RenWuView): open<RenWuView>
+    {"chengjiu", kAlways, 1.5f, notJoined},  // JOIN(ChengJiuView): open<ChengJiuView>
+    {"caidan", in<kRestaurant>, 0.9f, notJoined},  // JOIN(CaiDanView): open<CaiDanView>, at page 1
+    {"canting", outside<kRestaurant>, 1.5f, goTo<kRestaurant>},
+    {"muchang", outside<kRanch>, 1.5f, goTo<kRanch>},
+    {"nongchang", outside<kFarm>, 1.5f, goTo<kFarm>},
+    {"cangku", in<kRestaurant>, 1, browseWarehouse},
+    {"cangku_muchang", in<kRanch>, 1.5f, browseWarehouse},
+    {"cangku_nongchang", in<kFarm>, 1.5f, browseWarehouse},
+    {"cunqianguan", kAlways, 0, notJoined},  // JOIN(CunQianGuanView): open<CunQianGuanView>
+};
+
+}  // namespace
+
+std::span<const HudButton> hudButtons() {
+    return kButtons;
+}
+
+}  // namespace tansyfold

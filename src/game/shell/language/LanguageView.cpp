@@ -1,0 +1,28 @@
+#include "LanguageView.h"
+
+#include "ScreenManager.h"
+#include "SoundManager.h"
+#include "ZhuUiView.h"
+#include "LanguageManager.h"
+
+namespace tansyfold {
+
+void LanguageView::onRun() {
+    addGrayLayer();
+    loadUI("language/language.csb", kServiceFitted);
+    addButton(ui("close"), [this] { remove(); });
+    for (Node* button : ui().children("language")) {
+        addButton(*button, [language = static_cast<Language>(button->tag())] { choose(language); });
+    }
+}
+
+void LanguageView::choose(Language language) {
+    sound().playClickToolDouDou();
+    LanguageManager::getInstance().setCurrentLanguage(language);
+    // Views pick their words when they are built, so the home screen is built anew.
+    ScreenManager::getInstance().changeScene(CURRENTSCENE::kHome);
+    // JOIN(MoreGamesBtnView): changeLanguage() on the ButtonLayer's more-games button
+    ZhuUiView::get().changeLanguage();
+}
+
+}  // namespace tansyfold

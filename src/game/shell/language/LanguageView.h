@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Language.h"
+#include "SUIView.h"
+
+namespace tansyfold {
+
+/// The language picker: one button for each language, under its own name.
+class LanguageView : public SUIView {
+protected:
+    void onRun() override;
+
+private:
+    static void choose(Language language);
+};
+
+}  // namespace tansyfold
