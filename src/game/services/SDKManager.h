@@ -13,9 +13,25 @@ public:
     std::optional<std::string> callHost(HostCall call, const std::string& argument = "");
     void onHostEvent(HostEvent event, const std::string& text);
 
+    /// Takes on the host's language, if it names one.
+    void getLanguage();
+
+    /// Asks for a banner, in a scene that may have one and unless the player has just closed it.
+    void showBanner();
+    void hideBanner();
+    /// Shows the banner's backdrop once a banner is both wanted and loaded.
+    void changeBanner();
     /// The host's banner with a margin, in points.
     int getBannerHeight();
     int getBannerWidth();
+
+    /// Asks for an interstitial if the scene may have one and the last was long enough ago.
+    void showChaYeAds();
+    /// The bare request; `ADManager` paces it.
+    void showInterstial();
+
+    bool isRewardVideoLoader() const;
+    void showRewardVideo();
 
     void showSplash() { callHost(HostCall::kShowSplash); }
     void showCommon() { callHost(HostCall::kShowCommon); }
@@ -32,6 +48,11 @@ public:
 private:
     /// The number that the reply begins with; 0 when there is none.
     int askNumber(HostCall question);
+    void onRewardVideoClose(bool complete);
+    void onRewardVideoSuccess();
+    void onBannerSuccess();
+    void onBannerClose();
+    void setAppList(const std::string& packages);
     void onSplashClose();
 
     Host* host_ = nullptr;

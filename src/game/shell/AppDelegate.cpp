@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/services/Consent.h"
 #include "game/services/SDKManager.h"
+#include "game/services/privacy/YinSiView.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
@@ -12,7 +13,7 @@ namespace {
 
 void askForConsent() {
     MainLayer::getInstance().removeChildren();
-    // JOIN(YinSiView): MainLayer::getInstance().addUINode(makeNode<YinSiView>());
+    MainLayer::getInstance().addUINode(makeNode<YinSiView>());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/shell/SkeletonManager.h"
 #include "game/shell/UiLayer.h"
 #include "game/shell/XinShouLayer.h"
+#include "game/shell/hud/ZhuUiView.h"
+#include "game/shell/settings/ButtonLayer.h"
 
 namespace tansyfold {
 namespace {
@@ -49,8 +51,10 @@ void GameMain::onRun() {
 
     Node& root = stage().root();
     MainLayer::addTo(root);
-    // JOIN(ButtonLayer): ButtonLayer::addTo(root)
-    // JOIN(ZhuUiView): added here, named "zhuui_view", hidden
+    ButtonLayer::addTo(root);
+    // JOIN(ZhuUiView): ZhuUiView& hud = root.add<ZhuUiView>();
+    // JOIN(ZhuUiView): hud.setName(ZhuUiView::kName);
+    // JOIN(ZhuUiView): hud.setVisible(false);
     UiLayer::addTo(root);
     XinShouLayer::addTo(root);
     EffectLayer::addTo(root);

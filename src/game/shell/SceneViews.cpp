@@ -2,6 +2,7 @@
 
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/shell/LogoView.h"
+#include "game/shell/home/HomeView.h"
 
 namespace tansyfold {
 

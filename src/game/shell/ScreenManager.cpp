@@ -4,7 +4,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/draw/PictureCache.h"
+#include "game/progress/state/DataManager.h"
 #include "game/services/SDKManager.h"
+#include "game/services/ads/ADManager.h"
+#include "game/services/ads/RewardVideoManager.h"
 #include "game/shell/EffectLayer.h"
 #include "game/shell/LoadingView.h"
 #include "game/shell/MainLayer.h"
@@ -12,8 +15,11 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UiLayer.h"
 #include "game/shell/XinShouLayer.h"
+#include "game/shell/hud/ZhuUiView.h"
+#include "game/shell/settings/ButtonLayer.h"
 #include "game/ui/HeadManager.h"
 #include "game/ui/SUIView.h"
+#include "game/ui/selection/SelectOperateManager.h"
 
 namespace tansyfold {
 namespace {
@@ -39,13 +45,13 @@ Vec2 scaleOnScreen(const Node& node) {
 }  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
-    // JOIN(RewardVideoManager): setOpenLock(none)
-    // JOIN(SDKManager): hideBanner()
-    // JOIN(SelectOperateManager): removeSelectOperate()
+    RewardVideoManager::getInstance().setOpenLock(nullptr);
+    SDKManager::getInstance().hideBanner();
+    SelectOperateManager::getInstance().removeSelectOperate();
     SUIManager::getInstance().setSUIView_index(0);
     currentScene = scene;
-    // JOIN(SDKManager): on the root, wait 0.5 s, then showChaYeAds()
-    // JOIN(ButtonLayer): setNextVisible(false)
+    stage().root().run(wait(0.5f) >> call([] { SDKManager::getInstance().showChaYeAds(); }));
+    ButtonLayer::getInstance().setNextVisible(false);
     EffectLayer::getInstance().removeChildren();
     XinShouLayer::getInstance().removeChildren();
 
@@ -68,18 +74,22 @@ void ScreenManager::switchBehindCover() {
 
 void ScreenManager::loadingCallBack() {
     if (currentScene != CURRENTSCENE::kLogo) SoundManager::getInstance().playBgSound("sound/bg.mp3");
-    // JOIN(ZhuUiView): changeScene()
-    // JOIN(ButtonLayer): changeScene()
-    // JOIN(DataManager): if getBannerCloseTime(), setBannerClose(false)
+    // JOIN(ZhuUiView): ZhuUiView::get().changeScene();
+    ButtonLayer::getInstance().changeScene();
+    if (DataManager& data = DataManager::getInstance(); data.getBannerCloseTime()) data.setBannerClose(false);
     greetScene();
     MainLayer::getInstance().addUINode(makeSceneView(currentScene));
 }
 
 void ScreenManager::greetScene() {
-    // JOIN(DataManager): on the first home visit, SDKManager::onAllInit() and setFirstHome(true)
-    // JOIN(SDKManager): showBanner() in scenes 4 to 15
+    if (DataManager& data = DataManager::getInstance();
+        currentScene == CURRENTSCENE::kHome && !data.getFirstHome()) {
+        SDKManager::getInstance().onAllInit();
+        data.setFirstHome(true);
+    }
+    SDKManager::getInstance().showBanner();
     // JOIN(PingFenManager): check_add_pingfen() in the restaurant once the tutorial is over
-    // JOIN(ADManager): showInterstial() for the fried shrimp
+    if (currentScene == CURRENTSCENE::kFriedShrimp) ADManager::getInstance().showInterstial();
 }
 
 float ScreenManager::getScreenBigScale(Size design) {

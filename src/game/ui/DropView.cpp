@@ -6,6 +6,7 @@
 #include "game/shell/EffectLayer.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/settings/ButtonLayer.h"
 #include "game/ui/HeadManager.h"
 
 namespace tansyfold {
@@ -37,7 +38,7 @@ void setShownWithShadow(Node& item, bool shown) {
 
 void leaveDragMode() {
     HeadManager::setMoveHeadVisible(true);
-    // JOIN(ButtonLayer): onDropEndAction()
+    ButtonLayer::getInstance().onDropEndAction();
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ Vec2 DropView::tipOf(const Touch& touch, Vec2 share) const {
 void DropView::onDropBegin(const Touch& touch, const DragLook& look) {
     if (!dropNode_) return;
     HeadManager::setMoveHeadVisible(false);
-    // JOIN(ButtonLayer): onDropStartAction()
+    ButtonLayer::getInstance().onDropStartAction();
     sound().playEffect("drop_music.mp3");
 
     EffectLayer& layer = EffectLayer::getInstance();

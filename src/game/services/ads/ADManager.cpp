@@ -1,7 +1,7 @@
-#include "ADManager.h"
+#include "game/services/ads/ADManager.h"
 
-#include "Actions.h"
-#include "SDKManager.h"
+#include "engine/actions/Actions.h"
+#include "game/services/SDKManager.h"
 
 namespace tansyfold {
 namespace {

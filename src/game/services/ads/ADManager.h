@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Singleton.h"
+#include "engine/Singleton.h"
 
 namespace tansyfold {
 

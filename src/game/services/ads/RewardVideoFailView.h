@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SUIView.h"
+#include "game/ui/SUIView.h"
 
 namespace tansyfold {
 

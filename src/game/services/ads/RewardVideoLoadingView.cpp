@@ -1,8 +1,8 @@
-#include "RewardVideoLoadingView.h"
+#include "game/services/ads/RewardVideoLoadingView.h"
 
-#include "Actions.h"
-#include "Sprite.h"
-#include "ScreenManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "game/shell/ScreenManager.h"
 
 namespace tansyfold {
 

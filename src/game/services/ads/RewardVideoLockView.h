@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Sprite.h"
-#include "BaseView.h"
+#include "engine/nodes/Sprite.h"
+#include "game/ui/BaseView.h"
 
 namespace tansyfold {
 

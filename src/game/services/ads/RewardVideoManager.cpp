@@ -1,16 +1,16 @@
-#include "RewardVideoManager.h"
+#include "game/services/ads/RewardVideoManager.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Actions.h"
-#include "SDKManager.h"
-#include "RewardTaker.h"
-#include "RewardVideoLoadingView.h"
-#include "RewardVideoLockView.h"
-#include "UiLayer.h"
-#include "ParManager.h"
-#include "ListIconView.h"
+#include "engine/actions/Actions.h"
+#include "game/services/SDKManager.h"
+#include "game/services/ads/RewardTaker.h"
+#include "game/services/ads/RewardVideoLoadingView.h"
+#include "game/services/ads/RewardVideoLockView.h"
+#include "game/shell/UiLayer.h"
+#include "game/ui/ParManager.h"
+#include "game/ui/lists/ListIconView.h"
 
 namespace tansyfold {
 namespace {
@@ -27,7 +27,12 @@ void addBadge(Node& item, float height) {
 
 void RewardVideoManager::initLock() {
     constexpr int kLockedNumber = 3;
-    for (const char* name : {"icon_lu", "icon_zuoyi", "icon_huatan", "icon_shu", "icon_shuichi", "icon_penquan", "icon_ludeng", "icon_zhalan", "icon_gongmen", "icon_kuaicanzhuoyi", "icon_lajitong", "icon_tingchechang", "icon_zheyangsan", "icon_ludengguanggao", "icon_ditan", "icon_zhuoyi", "icon_huakuang", "icon_penzai", "icon_zizhuyinliao", "icon_zizhutiandian"}) {
+    for (const char* name :
+         {"icon_lu",         "icon_zuoyi",          "icon_huatan",       "icon_shu",
+          "icon_shuichi",    "icon_penquan",        "icon_ludeng",       "icon_zhalan",
+          "icon_gongmen",    "icon_kuaicanzhuoyi",  "icon_lajitong",     "icon_tingchechang",
+          "icon_zheyangsan", "icon_ludengguanggao", "icon_ditan",        "icon_zhuoyi",
+          "icon_huakuang",   "icon_penzai",         "icon_zizhuyinliao", "icon_zizhutiandian"}) {
         locks_.push_back({.name = name, .num = kLockedNumber});
     }
 }
@@ -68,7 +73,8 @@ void RewardVideoManager::grant() {
 }
 
 bool RewardVideoManager::isLocked(const std::string& name, int num) const {
-    const auto lock = std::ranges::find_if(locks_, [&](const auto& each) { return each.name == name && each.num == num; });
+    const auto lock =
+        std::ranges::find_if(locks_, [&](const auto& each) { return each.name == name && each.num == num; });
     return lock != locks_.end() && !lock->open;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Singleton.h"
-#include "Node.h"
+#include "engine/Singleton.h"
+#include "engine/nodes/Node.h"
 
 namespace tansyfold {
 

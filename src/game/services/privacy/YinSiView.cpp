@@ -1,11 +1,11 @@
-#include "YinSiView.h"
+#include "game/services/privacy/YinSiView.h"
 
-#include "Actions.h"
-#include "SDKManager.h"
-#include "Consent.h"
-#include "ScreenManager.h"
-#include "SoundManager.h"
-#include "ButtonLayer.h"
+#include "engine/actions/Actions.h"
+#include "game/services/Consent.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/settings/ButtonLayer.h"
 
 namespace tansyfold {
 namespace {

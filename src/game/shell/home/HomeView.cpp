@@ -1,22 +1,23 @@
-#include "HomeView.h"
+#include "game/shell/home/HomeView.h"
 
-#include "Actions.h"
-#include "Sprite.h"
-#include "SDKManager.h"
-#include "LanguageManager.h"
-#include "LanguagePaoPaoView.h"
-#include "ReaderManager.h"
-#include "ScreenManager.h"
-#include "SoundManager.h"
-#include "EffectManager.h"
-#include "ParManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/ReaderManager.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/language/LanguageManager.h"
+#include "game/shell/language/LanguagePaoPaoView.h"
+#include "game/ui/EffectManager.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 
 void HomeView::onRun() {
     loadBackground("qx_csb/kaichang_bj.csb");
     loadUI("qx_csb/kaichang.csb", {.align = ALIGNTYPE::kBottom});
-    addButton(ui("start"), [this] { onStart(); }, [] { sound().playClickToolDouDou(); });
+    addButton(
+        ui("start"), [this] { onStart(); }, [] { sound().playClickToolDouDou(); });
 
     // JOIN(KeFuBtnView): add<KeFuBtnView>();
     // JOIN(MoreGamesView): add<MoreGamesView>().setX(stage().safeArea().x);
@@ -24,7 +25,8 @@ void HomeView::onRun() {
     // JOIN(RateUsView): add<RateUsView>();
     add<LanguagePaoPaoView>();
 
-    ui<Sprite>("title").setPicture(LanguageManager::getInstance().pick("QX/KC/biaoti_c.png", "QX/KC/biaoti_e.png"));
+    ui<Sprite>("title").setPicture(
+        LanguageManager::getInstance().pick("QX/KC/biaoti_c.png", "QX/KC/biaoti_e.png"));
     run(wait(1.5f) >> call([this] { addStartAction(); }));
     addBadges();
 }
@@ -42,7 +44,8 @@ void HomeView::addBadges() {
     auto& notice = add<Sprite>("fcm.png");
     notice.setName("fcm");
     notice.setScale(unit * kNoticeScale);
-    notice.setPosition({window.width / 2, window.height - notch - (notice.size().height / 2 * kNoticeScale + 50)});
+    notice.setPosition(
+        {window.width / 2, window.height - notch - (notice.size().height / 2 * kNoticeScale + 50)});
 }
 
 void HomeView::addStartAction() {

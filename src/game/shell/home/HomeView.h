@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BaseView.h"
+#include "game/ui/BaseView.h"
 
 namespace tansyfold {
 
-/// The title screen: its start button leads to the restaurant, and the buttons for parents sit round the edge.
+/// The title screen: its start button leads to the restaurant, and the buttons for parents sit round the
+/// edge.
 class HomeView : public BaseView {
 public:
     bool onTouchBegan(const Touch& touch) override;

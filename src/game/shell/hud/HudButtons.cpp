@@ -1,10 +1,10 @@
-#include "HudButtons.h"
+#include "game/shell/hud/HudButtons.h"
 
-#include "CaiManager.h"
-#include "MainLayer.h"
-#include "UiLayer.h"
-#include "ScreenManager.h"
-#include "ZhuUiView.h"
+#include "game/progress/food/CaiManager.h"
+#include "game/shell/MainLayer.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/UiLayer.h"
+#include "game/shell/hud/ZhuUiView.h"
 
 namespace tansyfold {
 namespace {
@@ -60,9 +60,9 @@ constexpr HudButton kButtons[] = {
     {"shengji", in<kRanch, kFarm>, 1.5f, switchUpgradeMode<true>},
     {"shengji_guanbi", kOnDemand, 1.5f, switchUpgradeMode<false>},
     {"zhuangxiu", in<kRestaurant>, 1.5f, notJoined},  // JOIN(ZhuangXiuView): open<ZhuangXiuView>
-    {"renwu", kAlways, 1.5f, notJoined},  // JOIN(RenWuView): open<RenWuView>
-    {"chengjiu", kAlways, 1.5f, notJoined},  // JOIN(ChengJiuView): open<ChengJiuView>
-    {"caidan", in<kRestaurant>, 0.9f, notJoined},  // JOIN(CaiDanView): open<CaiDanView>, at page 1
+    {"renwu", kAlways, 1.5f, notJoined},              // JOIN(RenWuView): open<RenWuView>
+    {"chengjiu", kAlways, 1.5f, notJoined},           // JOIN(ChengJiuView): open<ChengJiuView>
+    {"caidan", in<kRestaurant>, 0.9f, notJoined},     // JOIN(CaiDanView): open<CaiDanView>, at page 1
     {"canting", outside<kRestaurant>, 1.5f, goTo<kRestaurant>},
     {"muchang", outside<kRanch>, 1.5f, goTo<kRanch>},
     {"nongchang", outside<kFarm>, 1.5f, goTo<kFarm>},

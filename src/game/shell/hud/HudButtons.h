@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "ScreenManager.h"
+#include "game/shell/ScreenManager.h"
 
 namespace tansyfold {
 

@@ -1,26 +1,26 @@
-#include "ZhuUiView.h"
+#include "game/shell/hud/ZhuUiView.h"
 
 #include <algorithm>
 
-#include "Actions.h"
-#include "Label.h"
-#include "ProgressBar.h"
-#include "MuChangManager.h"
-#include "NongChangManager.h"
-#include "ChengJiuManager.h"
-#include "CunQianGuanManager.h"
-#include "JinBiManager.h"
-#include "DengJiManager.h"
-#include "RenWuManager.h"
-#include "XinShouManager.h"
-#include "SDKManager.h"
-#include "HudButtons.h"
-#include "LanguageManager.h"
-#include "ReaderManager.h"
-#include "ScreenManager.h"
-#include "SoundManager.h"
-#include "EffectManager.h"
-#include "ParManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/ProgressBar.h"
+#include "game/farm/MuChangManager.h"
+#include "game/farm/NongChangManager.h"
+#include "game/progress/achievements/ChengJiuManager.h"
+#include "game/progress/coins/CunQianGuanManager.h"
+#include "game/progress/coins/JinBiManager.h"
+#include "game/progress/level/DengJiManager.h"
+#include "game/progress/tasks/RenWuManager.h"
+#include "game/progress/tutorial/XinShouManager.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/ReaderManager.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/hud/HudButtons.h"
+#include "game/shell/language/LanguageManager.h"
+#include "game/ui/EffectManager.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
@@ -56,7 +56,8 @@ bool admit(std::string_view button) {
     }
 
     const MenuLesson menu = guide.getCaiDanXinShouIndex();
-    if (menu < MenuLesson::kTapBook || menu > MenuLesson::kCloseBook) return !DengJiManager::getInstance().getIsShengJi();
+    if (menu < MenuLesson::kTapBook || menu > MenuLesson::kCloseBook)
+        return !DengJiManager::getInstance().getIsShengJi();
     if (menu != MenuLesson::kTapBook || button != "caidan") return false;
     guide.removeQuan();
     guide.setCaiDanXinShouIndex(MenuLesson::kSeeNewDish);
@@ -129,8 +130,10 @@ void ZhuUiView::onRun() {
 
 void ZhuUiView::changeLanguage() {
     const LanguageManager& language = LanguageManager::getInstance();
-    uiZuo_->child<Sprite>("caidan").setPicture(language.pick("QX/CT/caidananniu.png", "ying/caidananniu.png"));
-    uiShang_->child<Sprite>("xinxi/chognzhi").setPicture(language.pick("QX/UI/shuzhikuang/chognzhi.png", "ying/chognzhi.png"));
+    uiZuo_->child<Sprite>("caidan").setPicture(
+        language.pick("QX/CT/caidananniu.png", "ying/caidananniu.png"));
+    uiShang_->child<Sprite>("xinxi/chognzhi")
+        .setPicture(language.pick("QX/UI/shuzhikuang/chognzhi.png", "ying/chognzhi.png"));
 }
 
 void ZhuUiView::changeScene() {
@@ -176,7 +179,8 @@ void ZhuUiView::changeXinXi() {
 }
 
 void ZhuUiView::changeCunQianGuan() {
-    uiYouShang_->child<Label>("cunqianguan/num").setNumber(CunQianGuanManager::getInstance().getCunQianGuanQian());
+    uiYouShang_->child<Label>("cunqianguan/num")
+        .setNumber(CunQianGuanManager::getInstance().getCunQianGuanQian());
 }
 
 void ZhuUiView::addTanHaoInit() {

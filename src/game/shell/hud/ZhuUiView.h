@@ -2,13 +2,14 @@
 
 #include <string_view>
 
-#include "BaseView.h"
+#include "game/ui/BaseView.h"
 
 namespace tansyfold {
 
 struct HudButton;
 
-/// The HUD: the chef's level, the coins and the piggy bank, the buttons that lead everywhere, and their badges.
+/// The HUD: the chef's level, the coins and the piggy bank, the buttons that lead everywhere, and their
+/// badges.
 class ZhuUiView : public BaseView {
 public:
     static constexpr auto kName = "zhuui_view";

@@ -1,17 +1,19 @@
-#include "LanguageManager.h"
+#include "game/shell/language/LanguageManager.h"
 
 #include <array>
 
-#include "Files.h"
-#include "PropertyList.h"
-#include "LocalManager.h"
-#include "SDKManager.h"
+#include "engine/resources/Files.h"
+#include "engine/resources/PropertyList.h"
+#include "game/progress/state/LocalManager.h"
+#include "game/services/SDKManager.h"
 
 namespace tansyfold {
 namespace {
 
 std::string fileOf(Language language) {
-    static constexpr std::array kWords{"", "zhongwen", "yingyu", "alaboyu", "putaoyayu", "xibanyayu", "yuenanyu", "yinniyu", "eyu", "fayu", "hanyu", "riyu", "taiyu", "deyu"};
+    static constexpr std::array kWords{"",          "zhongwen", "yingyu",  "alaboyu", "putaoyayu",
+                                       "xibanyayu", "yuenanyu", "yinniyu", "eyu",     "fayu",
+                                       "hanyu",     "riyu",     "taiyu",   "deyu"};
     const auto index = static_cast<std::size_t>(language);
     return std::string("language/language_") + (index < kWords.size() ? kWords[index] : "") + ".xml";
 }
@@ -22,7 +24,7 @@ void LanguageManager::setCurrentLanguage(Language language) {
     if (language == Language::kAskTheHost) return SDKManager::getInstance().getLanguage();
     currentLanguage_ = language;
     readLanguage();
-    LocalManager::getInstance().writeLocal_Language();
+    // JOIN(LocalManager): LocalManager::getInstance().writeLocal_Language();
 }
 
 void LanguageManager::readLanguage() {

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Singleton.h"
-#include "Language.h"
+#include "engine/Singleton.h"
+#include "game/shell/language/Language.h"
 
 namespace tansyfold {
 
@@ -20,7 +20,9 @@ public:
 
     /// Pictures with words come in Chinese, and in English for every other language.
     bool isChinese() const { return currentLanguage_ == Language::kChinese; }
-    std::string pick(const std::string& chinese, const std::string& other) const { return isChinese() ? chinese : other; }
+    std::string pick(const std::string& chinese, const std::string& other) const {
+        return isChinese() ? chinese : other;
+    }
 
 private:
     Language currentLanguage_ = Language::kEnglish;

@@ -1,9 +1,9 @@
-#include "LanguagePaoPaoView.h"
+#include "game/shell/language/LanguagePaoPaoView.h"
 
-#include "SoundManager.h"
-#include "UiLayer.h"
-#include "LanguageManager.h"
-#include "LanguageView.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/UiLayer.h"
+#include "game/shell/language/LanguageManager.h"
+#include "game/shell/language/LanguageView.h"
 
 namespace tansyfold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseView.h"
+#include "game/ui/BaseView.h"
 
 namespace tansyfold {
 

@@ -1,9 +1,9 @@
-#include "LanguageView.h"
+#include "game/shell/language/LanguageView.h"
 
-#include "ScreenManager.h"
-#include "SoundManager.h"
-#include "ZhuUiView.h"
-#include "LanguageManager.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/hud/ZhuUiView.h"
+#include "game/shell/language/LanguageManager.h"
 
 namespace tansyfold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Language.h"
-#include "SUIView.h"
+#include "game/shell/language/Language.h"
+#include "game/ui/SUIView.h"
 
 namespace tansyfold {
 

@@ -1,11 +1,11 @@
-#include "ButtonLayer.h"
+#include "game/shell/settings/ButtonLayer.h"
 
-#include "Actions.h"
-#include "SDKManager.h"
-#include "ScreenManager.h"
-#include "SoundManager.h"
-#include "EffectManager.h"
-#include "ParManager.h"
+#include "engine/actions/Actions.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/ui/EffectManager.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
@@ -26,7 +26,8 @@ void squash(Node& button) {
 }
 
 Node& addButton(Menu& menu, const std::string& name, std::function<void()> onPress) {
-    Node& button = menu.addItem("mainbtn_" + name + ".png", [onPress = std::move(onPress)](Sprite&) { onPress(); });
+    Node& button =
+        menu.addItem("mainbtn_" + name + ".png", [onPress = std::move(onPress)](Sprite&) { onPress(); });
     button.setName(name);
     button.setScale(buttonScale());
     return button;
@@ -45,7 +46,8 @@ void swapGear(Node& leaving, Node& coming) {
 
 void roll(Node& button, Vec2 target, float angle, Ease ease, bool thenHide = false) {
     button.stopActions();
-    const Action way = together(moveTo(target, kSeconds, ease), rotateTo(angle, kSeconds)) >> rotateTo(0, 0.1f);
+    const Action way =
+        together(moveTo(target, kSeconds, ease), rotateTo(angle, kSeconds)) >> rotateTo(0, 0.1f);
     button.run(thenHide ? way >> hide() : way);
 }
 
@@ -133,7 +135,8 @@ void ButtonLayer::onSetOn() {
     showSoundButton();
 
     roll(column.child("home"), {step().x, 0}, 60, Ease::kBackOut);
-    for (const auto& [name, row] : {std::pair{"music_on", 1.f}, {"music_off", 1.f}, {"common", 2.f}, {"map", 3.f}}) {
+    for (const auto& [name, row] :
+         {std::pair{"music_on", 1.f}, {"music_off", 1.f}, {"common", 2.f}, {"map", 3.f}}) {
         roll(column.child(name), {0, -row * step().y}, -60, Ease::kBackOut);
     }
     roll(*moreGamesBtn_, moreGamesPlace(3), -60, Ease::kBackOut);
@@ -143,7 +146,8 @@ void ButtonLayer::onSetOff() {
     const Node& column = *btnMenu_;
     swapGear(column.child("set_off"), column.child("set_on"));
     roll(column.child("home"), {}, 60, Ease::kBackIn, true);
-    for (const char* name : {"music_on", "music_off", "save", "common"}) roll(column.child(name), {}, -60, Ease::kBackIn, true);
+    for (const char* name : {"music_on", "music_off", "save", "common"})
+        roll(column.child(name), {}, -60, Ease::kBackIn, true);
     roll(column.child("map"), {0, -step().y}, -60, Ease::kBackIn);
     roll(*moreGamesBtn_, moreGamesPlace(1), -60, Ease::kBackIn);
 }

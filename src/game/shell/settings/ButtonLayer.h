@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Menu.h"
-#include "RootLayer.h"
-#include "ScreenManager.h"
+#include "engine/widgets/Menu.h"
+#include "game/shell/RootLayer.h"
+#include "game/shell/ScreenManager.h"
 
 namespace tansyfold {
 

@@ -1,8 +1,8 @@
-#include "ListIconView.h"
+#include "game/ui/lists/ListIconView.h"
 
-#include "Actions.h"
-#include "Sprite.h"
-#include "RewardVideoManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "game/services/ads/RewardVideoManager.h"
 
 namespace tansyfold {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BaseView.h"
+#include "game/ui/BaseView.h"
 
 namespace tansyfold {
 

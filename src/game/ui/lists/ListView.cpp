@@ -1,14 +1,14 @@
-#include "ListView.h"
+#include "game/ui/lists/ListView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "Actions.h"
-#include "TableView.h"
-#include "CollectionManager.h"
-#include "RewardVideoManager.h"
-#include "SoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/widgets/TableView.h"
+#include "game/progress/keepsakes/CollectionManager.h"
+#include "game/services/ads/RewardVideoManager.h"
+#include "game/shell/SoundManager.h"
 
 namespace tansyfold {
 namespace {
@@ -24,7 +24,8 @@ void ListView::addIconView(std::vector<std::unique_ptr<ListIconView>> icons, Lis
     icons_.clear();
 
     Node& area = ui("quyu");
-    const auto axis = direction == ListDirection::kVertical ? TableView::Axis::kVertical : TableView::Axis::kHorizontal;
+    const auto axis =
+        direction == ListDirection::kVertical ? TableView::Axis::kVertical : TableView::Axis::kHorizontal;
     table_ = area.add<TableView>(area.size(), axis);
     // The table carries the panel's scale itself, and its area undoes it.
     const float panelScale = ui().scale().x;
@@ -131,7 +132,8 @@ void ListView::onTouchLost(const Touch& touch) {
 }
 
 bool ListView::pullsIconOut(const Touch& touch) const {
-    if (!isDroped_ || !touchedIcon_ || touchedIcon_->isUsedUp() || touchedIcon_->getIconNum() < 0) return false;
+    if (!isDroped_ || !touchedIcon_ || touchedIcon_->isUsedUp() || touchedIcon_->getIconNum() < 0)
+        return false;
     const Vec2 pull = touch.location - touch.start;
     return std::abs(vertical() ? pull.x : pull.y) > kPullOutDistance * ui().scale().x &&
            !RewardVideoManager::getInstance().getIconIsLock(*touchedIcon_);

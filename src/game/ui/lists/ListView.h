@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "DropView.h"
-#include "TouchPriority.h"
-#include "ListIconView.h"
+#include "game/ui/DropView.h"
+#include "game/ui/TouchPriority.h"
+#include "game/ui/lists/ListIconView.h"
 
 namespace tansyfold {
 

@@ -1,8 +1,8 @@
-#include "SelectOperateManager.h"
+#include "game/ui/selection/SelectOperateManager.h"
 
 #include <algorithm>
 
-#include "SelectOperateView.h"
+#include "game/ui/selection/SelectOperateView.h"
 
 namespace tansyfold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Singleton.h"
-#include "Node.h"
+#include "engine/Singleton.h"
+#include "engine/nodes/Node.h"
 
 namespace tansyfold {
 

@@ -1,10 +1,10 @@
-#include "SelectOperateNoMoveView.h"
+#include "game/ui/selection/SelectOperateNoMoveView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace tansyfold {
 namespace {

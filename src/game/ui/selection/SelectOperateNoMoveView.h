@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BaseView.h"
+#include "game/ui/BaseView.h"
 
 namespace tansyfold {
 
-/// A frame that turns and scales the node it is a child of, as the finger is dragged around it. A tap dismisses it.
+/// A frame that turns and scales the node it is a child of, as the finger is dragged around it. A tap
+/// dismisses it.
 class SelectOperateNoMoveView : public BaseView {
 public:
     bool onTouchBegan(const Touch& touch) override;

@@ -1,4 +1,4 @@
-#include "SelectOperateView.h"
+#include "game/ui/selection/SelectOperateView.h"
 
 namespace tansyfold {
 
@@ -20,7 +20,8 @@ void SelectOperateView::onTouchEnded(const Touch& touch) {
 void SelectOperateView::onMove(const Touch& touch) {
     const Vec2 to = target().toParentSpace(touch.location);
     target().setPosition(to);
-    if (to.x <= leftBottom_.x || to.x >= rightTop_.x || to.y <= leftBottom_.y || to.y >= rightTop_.y) target().setVisible(false);
+    if (to.x <= leftBottom_.x || to.x >= rightTop_.x || to.y <= leftBottom_.y || to.y >= rightTop_.y)
+        target().setVisible(false);
 }
 
 }  // namespace tansyfold

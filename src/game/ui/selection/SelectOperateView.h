@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SelectOperateNoMoveView.h"
+#include "game/ui/selection/SelectOperateNoMoveView.h"
 
 namespace tansyfold {
 

@@ -1,10 +1,10 @@
-#include "MoveToolView.h"
+#include "game/ui/trays/MoveToolView.h"
 
 #include <utility>
 
-#include "Actions.h"
-#include "Sprite.h"
-#include "ScreenManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/nodes/Sprite.h"
+#include "game/shell/ScreenManager.h"
 
 namespace tansyfold {
 namespace {
@@ -64,7 +64,8 @@ void MoveToolView::showPageDots() {
     for (int page = 1; page <= maxPage_; ++page) {
         auto& dot = pageDots_->add<Sprite>(page == currentPage_ ? "common/page_c.png" : "common/page_n.png");
         const float fromMiddle = static_cast<float>(2 * page - maxPage_ - 1) / 2;
-        dot.setPosition({kDesignSize.width / 2 + fromMiddle * 1.5f * dot.size().width, dot.size().height / 2});
+        dot.setPosition(
+            {kDesignSize.width / 2 + fromMiddle * 1.5f * dot.size().width, dot.size().height / 2});
     }
 }
 

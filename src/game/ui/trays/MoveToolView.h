@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolView.h"
+#include "game/ui/trays/ToolView.h"
 
 namespace tansyfold {
 

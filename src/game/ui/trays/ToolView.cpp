@@ -1,14 +1,14 @@
-#include "ToolView.h"
+#include "game/ui/trays/ToolView.h"
 
 #include <cmath>
 #include <optional>
 #include <ranges>
 
-#include "Actions.h"
-#include "CollectionManager.h"
-#include "RewardVideoManager.h"
-#include "ScreenManager.h"
-#include "SoundManager.h"
+#include "engine/actions/Actions.h"
+#include "game/progress/keepsakes/CollectionManager.h"
+#include "game/services/ads/RewardVideoManager.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
 
 namespace tansyfold {
 namespace {
@@ -38,7 +38,8 @@ std::string homeNameOf(const Node& tool) {
 Vec2 offStage(bool right) {
     constexpr float kDistance = 400;
     const Size window = stage().windowSize();
-    return right ? Vec2{kDistance * window.width / kDesignSize.width, 0} : Vec2{0, -kDistance * window.height / kDesignSize.height};
+    return right ? Vec2{kDistance * window.width / kDesignSize.width, 0}
+                 : Vec2{0, -kDistance * window.height / kDesignSize.height};
 }
 
 Action hop() {
@@ -80,7 +81,8 @@ Node* ToolView::toolAt(Vec2 point) const {
     for (const Node* group : ui("tool").children()) {
         const std::vector<Node*> inGroup = group->children();
         for (Node* tool : inGroup | std::views::reverse) {
-            if (tool->name() != "noclick" && tool->name() != "yingzi" && getIsClickNode(tool, point)) return tool;
+            if (tool->name() != "noclick" && tool->name() != "yingzi" && getIsClickNode(tool, point))
+                return tool;
         }
     }
     return nullptr;
@@ -98,11 +100,13 @@ void ToolView::onTouchMoved(const Touch& touch) {
     if (!held) return onToolDropMoved(touch);
     if (held->name() == "bg" || dropType_ != ToolDropType::kOnPull) return;
     const Vec2 way = touch.location - touch.start;
-    if ((isVertical_ ? -way.x : way.y) >= kPullOutDistance * ScreenManager::getScreenSmallScale()) tryToDrag(touch);
+    if ((isVertical_ ? -way.x : way.y) >= kPullOutDistance * ScreenManager::getScreenSmallScale())
+        tryToDrag(touch);
 }
 
 void ToolView::tryToDrag(const Touch& touch) {
-    if (!RewardVideoManager::getInstance().getNodeIsLock(*getClickNode()) && onToolDropBegan(touch)) setClickNode(nullptr);
+    if (!RewardVideoManager::getInstance().getNodeIsLock(*getClickNode()) && onToolDropBegan(touch))
+        setClickNode(nullptr);
 }
 
 void ToolView::onTouchEnded(const Touch& touch) {
@@ -112,7 +116,8 @@ void ToolView::onTouchEnded(const Touch& touch) {
         return onToolDropEnded(touch);
     }
     const Vec2 way = touch.location - touch.start;
-    if (std::abs(static_cast<int>(way.x)) > kTapSlack || std::abs(static_cast<int>(way.y)) > kTapSlack) return;
+    if (std::abs(static_cast<int>(way.x)) > kTapSlack || std::abs(static_cast<int>(way.y)) > kTapSlack)
+        return;
     if (held->name() == "bg") return;
 
     sound().playClickTool();
@@ -129,8 +134,8 @@ void ToolView::addComeAction(ToolSlide slide, bool lockTouches) {
     stopActions();
     setPosition(offStage(slide == ToolSlide::kInFromRight));
     run(moveTo({}, kSlideSeconds, Ease::kBackOut) >> call([this, lockTouches] {
-        if (lockTouches) clearEvent(false);
-    }));
+            if (lockTouches) clearEvent(false);
+        }));
 }
 
 void ToolView::addExitAction(ToolSlide slide, bool lockTouches) {
@@ -146,7 +151,8 @@ void ToolView::addTanChuBtn(Node& node) {
     for (Node* button : node.children()) {
         const Vec2 home = button->position();
         button->setVisible(false);
-        button->run(wait(delay) >> show() >> placeAt(home + Vec2{200, 0}) >> moveTo(home, kSlideSeconds, Ease::kBackOut));
+        button->run(wait(delay) >> show() >> placeAt(home + Vec2{200, 0}) >>
+                    moveTo(home, kSlideSeconds, Ease::kBackOut));
         delay += 0.2f;
     }
     clearEvent(true);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DropView.h"
+#include "game/ui/DropView.h"
 
 namespace tansyfold {
 
