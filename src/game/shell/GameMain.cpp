@@ -52,9 +52,9 @@ void GameMain::onRun() {
     Node& root = stage().root();
     MainLayer::addTo(root);
     ButtonLayer::addTo(root);
-    // JOIN(ZhuUiView): ZhuUiView& hud = root.add<ZhuUiView>();
-    // JOIN(ZhuUiView): hud.setName(ZhuUiView::kName);
-    // JOIN(ZhuUiView): hud.setVisible(false);
+    ZhuUiView& hud = root.add<ZhuUiView>();
+    hud.setName(ZhuUiView::kName);
+    hud.setVisible(false);
     UiLayer::addTo(root);
     XinShouLayer::addTo(root);
     EffectLayer::addTo(root);

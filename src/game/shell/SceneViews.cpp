@@ -11,7 +11,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kLogo:
         return makeNode<LogoView>();
     case CURRENTSCENE::kHome:
-        return nullptr;  // JOIN(HomeView)
+        return makeNode<HomeView>();
     case CURRENTSCENE::kRestaurant:
         return nullptr;  // JOIN(CanTingView)
     case CURRENTSCENE::kWarehouse:

@@ -74,7 +74,7 @@ void ScreenManager::switchBehindCover() {
 
 void ScreenManager::loadingCallBack() {
     if (currentScene != CURRENTSCENE::kLogo) SoundManager::getInstance().playBgSound("sound/bg.mp3");
-    // JOIN(ZhuUiView): ZhuUiView::get().changeScene();
+    ZhuUiView::get().changeScene();
     ButtonLayer::getInstance().changeScene();
     if (DataManager& data = DataManager::getInstance(); data.getBannerCloseTime()) data.setBannerClose(false);
     greetScene();

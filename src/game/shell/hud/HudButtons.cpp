@@ -1,5 +1,6 @@
 #include "game/shell/hud/HudButtons.h"
 
+#include "game/cooking/RecipeView.h"
 #include "game/progress/food/CaiManager.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
@@ -49,7 +50,7 @@ void switchUpgradeMode(ZhuUiView& hud) {
 
 void nextRecipeScreen(ZhuUiView& hud) {
     hud.addNextVisible(false);
-    // JOIN(RecipeView): onNext() on MainLayer's UI node when it is a recipe dispatcher
+    if (auto* recipe = MainLayer::sceneView<RecipeView>()) recipe->onNext();
 }
 
 void notJoined(ZhuUiView&) {}

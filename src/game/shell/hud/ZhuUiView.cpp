@@ -55,10 +55,8 @@ bool admit(std::string_view button) {
         return true;
     }
 
-    const MenuLesson menu = guide.getCaiDanXinShouIndex();
-    if (menu < MenuLesson::kTapBook || menu > MenuLesson::kCloseBook)
-        return !DengJiManager::getInstance().getIsShengJi();
-    if (menu != MenuLesson::kTapBook || button != "caidan") return false;
+    if (!guide.isGuidingToMenuBook()) return !DengJiManager::getInstance().getIsShengJi();
+    if (guide.getCaiDanXinShouIndex() != MenuLesson::kTapBook || button != "caidan") return false;
     guide.removeQuan();
     guide.setCaiDanXinShouIndex(MenuLesson::kSeeNewDish);
     return true;

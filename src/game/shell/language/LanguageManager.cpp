@@ -24,7 +24,7 @@ void LanguageManager::setCurrentLanguage(Language language) {
     if (language == Language::kAskTheHost) return SDKManager::getInstance().getLanguage();
     currentLanguage_ = language;
     readLanguage();
-    // JOIN(LocalManager): LocalManager::getInstance().writeLocal_Language();
+    LocalManager::getInstance().writeLocal_Language();
 }
 
 void LanguageManager::readLanguage() {
