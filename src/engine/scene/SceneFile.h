@@ -65,7 +65,7 @@ struct NodePlan {
 };
 
 /// A stretch of a timeline, in seconds.
-struct Clip {
+struct TimeSpan {
     float from = 0;
     float to = 0;
 };
@@ -74,7 +74,7 @@ struct Clip {
 struct SceneFile {
     NodePlan root;
     float length = 0;
-    std::map<std::string, Clip> clips;
+    std::map<std::string, TimeSpan> clips;
 };
 
 }  // namespace tansyfold

@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    Clip findClip(const Scene& scene) const {
+    TimeSpan findClip(const Scene& scene) const {
         if (clipName_.empty()) return {0, scene.length()};
         const auto found = scene.content_->clips.find(clipName_);
         if (found != scene.content_->clips.end()) return found->second;
@@ -75,7 +75,7 @@ private:
 
     bool loop_;
     std::string clipName_;
-    std::optional<Clip> clip_;
+    std::optional<TimeSpan> clip_;
     double elapsed_ = 0;
 };
 
