@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "platform/QuietProbe.h"
 
 namespace tansyfold {
 
@@ -17,13 +18,11 @@ SdlAudio::SdlAudio() {
         static_cast<SdlAudio*>(self)->render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
     };
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    if (const QuietProbe quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_) {
-        SDL_PauseAudioDevice(device_, 0);
-    } else {
-        logWarning("no sound device; playing silently");
     }
+    if (!device_) logWarning("no sound device; playing silently");
+    setPaused(false);
 }
 
 SdlAudio::~SdlAudio() {
@@ -38,6 +37,10 @@ SoundId SdlAudio::playEffect(const std::string& path, bool loop) {
 
 void SdlAudio::playMusic(const std::string& path) {
     if (device_) Mixer::playMusic(path);
+}
+
+void SdlAudio::setPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused);
 }
 
 }  // namespace tansyfold

@@ -14,6 +14,8 @@ public:
 
     SoundId playEffect(const std::string& path, bool loop) override;
     void playMusic(const std::string& path) override;
+    /// Holds every sound where it is, as for a window that is minimised.
+    void setPaused(bool paused);
 
 private:
     std::uint32_t device_ = 0;

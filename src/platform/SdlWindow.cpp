@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Owned.h"
+#include "platform/QuietProbe.h"
 #include "platform/SdlGraphics.h"
 #include "platform/StartupError.h"
 
@@ -23,6 +24,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const QuietProbe quiet;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
     }
     Video(const Video&) = delete;

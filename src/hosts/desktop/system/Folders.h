@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+/// Where things are on a freedesktop.org system.
+namespace tansyfold {
+
+/// The user's folder for the data of programs.
+std::filesystem::path dataFolder();
+/// The user's pictures folder, under whatever name their language gives it.
+std::filesystem::path picturesFolder();
+/// The resource tree: where it is installed, relative to the executable, or else beside the executable.
+std::filesystem::path resourceFolder();
+
+}  // namespace tansyfold

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/ports/Graphics.h"
+#include "engine/ports/ImageCodec.h"
+#include "engine/widgets/RenderTarget.h"
+#include "player/Rig.h"
+#include "support/TempFolder.h"
+
+namespace tansyfold {
+namespace {
+
+constexpr Color kRed = Color::rgb(0xff0000);
+constexpr Color kGreen = Color::rgb(0x00ff00);
+constexpr Color kBlue = Color::rgb(0x0000ff);
+
+testing::AssertionResult looksLike(Color seen, Color expected) {
+    const auto near = [&](std::uint8_t Color::*channel) {
+        return std::abs(seen.*channel - expected.*channel) <= 2;
+    };
+    if (near(&Color::r) && near(&Color::g) && near(&Color::b) && near(&Color::a))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << +seen.r << ' ' << +seen.g << ' ' << +seen.b << ' ' << +seen.a;
+}
+
+/// Real pixels from a window of 100 x 100.
+class Drawing : public testing::Test {
+protected:
+    static Sprite& patch(Node& parent, Rect box, Color color) {
+        Sprite& sprite = parent.add<Sprite>();
+        sprite.setImage(Image(static_cast<int>(box.width), static_cast<int>(box.height), color));
+        sprite.setPosition(box.centre());
+        return sprite;
+    }
+    /// The pixel at a window point, y up.
+    Color at(int x, int y) { return rig.picture().at(x, 99 - y); }
+
+    Rig rig{{.window = {100, 100}}};
+    Node& root = stage().root();
+};
+
+TEST_F(Drawing, GoesByZThenByOrderWithNegativeZBehindTheParent) {
+    patch(root, {0, 0, 20, 20}, kWhite).setZ(1);
+    Sprite& parent = patch(root, {0, 0, 60, 60}, kRed);
+    patch(parent, {0, 0, 80, 80}, kBlue).setZ(-1);
+    patch(root, {0, 0, 40, 40}, kGreen);
+
+    EXPECT_TRUE(looksLike(at(10, 10), kWhite));
+    EXPECT_TRUE(looksLike(at(30, 30), kGreen));
+    EXPECT_TRUE(looksLike(at(50, 50), kRed));
+    EXPECT_TRUE(looksLike(at(70, 70), kBlue));
+}
+
+TEST_F(Drawing, MultipliesOpacityAndHidingDownTheTree) {
+    patch(root, {0, 0, 100, 100}, kBlue);
+    Node& group = root.add<Node>();
+    group.setOpacity(128);
+    patch(group.add<Node>(), {0, 0, 100, 100}, kRed).setOpacity(128);
+    EXPECT_TRUE(looksLike(at(50, 50), {64, 0, 191}));
+
+    group.setVisible(false);
+    EXPECT_TRUE(looksLike(at(50, 50), kBlue));
+}
+
+TEST_F(Drawing, CropsToEveryCroppingAncestorAndNoFurther) {
+    const auto cropped = [](Node& parent, Rect box) -> Node& {
+        Node& node = parent.add<Node>();
+        node.setPosition({box.x, box.y});
+        node.setSize(box.size());
+        node.setCropping(true);
+        return node;
+    };
+    Node& outer = cropped(root, {10, 10, 40, 30});
+    patch(cropped(outer, {20, 0, 60, 60}), {-100, -100, 200, 200}, kRed);
+    patch(cropped(outer, {70, 70, 10, 10}), {-100, -100, 200, 200}, kBlue);
+    patch(root, {90, 90, 10, 10}, kGreen);
+
+    const Image picture = rig.picture();
+    EXPECT_EQ(std::ranges::count(picture.pixels(), kRed), 20 * 30);
+    EXPECT_EQ(std::ranges::count(picture.pixels(), kBlue), 0);
+    EXPECT_TRUE(looksLike(at(30, 10), kRed));
+    EXPECT_TRUE(looksLike(at(95, 95), kGreen));
+}
+
+TEST_F(Drawing, LeavesNoDarkFringeWhereWhiteMeetsTransparentBlack) {
+    Image spots(16, 16);
+    for (int i = 0; i < 16 * 16; i += 3) spots.pixels()[i] = kWhite;
+    patch(root, {0, 0, 100, 100}, kWhite);
+    Sprite& sprite = patch(root, {42, 42, 16, 16}, kWhite);
+    sprite.setImage(spots);
+    sprite.setRotation(17);
+
+    for (const float scale : {4.3f, 0.3f}) {
+        sprite.setScale(scale);
+        const Image picture = rig.picture();
+        for (const Color pixel : picture.pixels()) ASSERT_TRUE(looksLike(pixel, kWhite));
+    }
+}
+
+TEST_F(Drawing, ARenderTargetIsWrittenUprightWithStraightAlpha) {
+    constexpr Color kFaintOrange{255, 128, 0, 128};
+    Node& scene = root.add<Node>();
+    patch(scene, {0, 0, 10, 10}, kBlue);
+    patch(scene, {20, 10, 10, 10}, kFaintOrange);
+    RenderTarget& target = root.add<RenderTarget>(30, 20);
+    target.paint(scene);
+
+    const TempFolder folder;
+    ASSERT_TRUE(target.writePng(folder / "target.png"));
+    const Image written = stage().images().decode(folder.read("target.png"));
+    ASSERT_EQ(written.width(), 30);
+    EXPECT_TRUE(looksLike(written.at(5, 15), kBlue));
+    EXPECT_TRUE(looksLike(written.at(25, 5), kFaintOrange));
+    EXPECT_TRUE(looksLike(written.at(15, 5), kTransparent));
+}
+
+TEST_F(Drawing, StaysInsideItsViewportBetweenBlackBars) {
+    patch(root, {-50, -50, 200, 200}, kRed);
+    stage().draw({25, 10, 50, 50});
+    const Image picture = stage().graphics().readPixels();
+    EXPECT_EQ(std::ranges::count(picture.pixels(), kRed), 50 * 50);
+    EXPECT_EQ(picture.at(25, 10), kRed);
+    EXPECT_EQ(picture.at(24, 10), kBlack);
+}
+
+}  // namespace
+}  // namespace tansyfold
