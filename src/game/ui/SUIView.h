@@ -27,6 +27,16 @@ public:
 
 protected:
     void onEnter() override { setTouchPriority(SUIManager::getInstance().takeNextPriority()); }
+
+    /// Dims the screen and loads the scene file above that, as the UI node.
+    void loadPanel(const std::string& file, const Layout& layout = kFitted) {
+        addGrayLayer();
+        loadUI(file, layout);
+    }
+    /// Makes the UI node's child of that name a button that closes the panel.
+    void addCloseButton(std::string_view name = "close") {
+        addTapButton(ui(name), [this] { close(); });
+    }
 };
 
 }  // namespace tansyfold

@@ -14,7 +14,9 @@ namespace {
 constexpr Size kRowSize{586, 160};
 
 /// In the order of the achievements.
-constexpr const char* kDeedPictures[] = {"deeds/cooking.png", "deeds/planting.png", "deeds/raising.png", "deeds/chef_level.png", "deeds/better_plot.png", "deeds/better_pen.png", "deeds/decorating.png", "deeds/spending.png"};
+constexpr const char* kDeedPictures[] = {
+    "deeds/cooking.png",     "deeds/planting.png",   "deeds/raising.png",    "deeds/chef_level.png",
+    "deeds/better_plot.png", "deeds/better_pen.png", "deeds/decorating.png", "deeds/spending.png"};
 
 }  // namespace
 

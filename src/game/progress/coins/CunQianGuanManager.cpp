@@ -7,6 +7,7 @@
 #include "game/progress/state/Records.h"
 #include "game/shell/EffectLayer.h"
 #include "game/shell/ReaderManager.h"
+#include "game/shell/hud/ZhuUiView.h"
 
 namespace tansyfold {
 namespace {
@@ -31,7 +32,7 @@ void CunQianGuanManager::addLiaoLi() {
 
     Node& label = EffectLayer::getInstance().addChild(
         ReaderManager::getNodeFromStudio("qx_csb/canting_zhizuocai.csb", kAsAuthored));
-    // JOIN(ZhuUiView): the place on the HUD
+    label.setPosition(ZhuUiView::get().part("cunqianguan").worldPosition());
     label.child<Label>("num").setNumber(added);
     label.run(together(moveBy({0, 100}, 1.5f), fadeTo(100, 1.5f), wait(1.7f)) >> removeSelf());
 }

@@ -10,13 +10,14 @@
 #include "game/shell/ReaderManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/hud/ZhuUiView.h"
 #include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
 
 Vec2 coinCounter() {
-    return {};  // JOIN(ZhuUiView): the place on the HUD
+    return ZhuUiView::get().part("xinxi/jinbi/num").worldPosition();
 }
 
 void flyCoins(Vec2 from, Vec2 to) {

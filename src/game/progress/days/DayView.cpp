@@ -14,7 +14,8 @@ namespace {
 /// Spares what the game depends on: a dish under the finger, and the cover that drives a switch of scenes.
 void sweepUpConfetti() {
     for (Node* effect : EffectLayer::getInstance().children()) {
-        if (effect->name() != EffectLayer::kDraggedCopyName && effect->z() != EffectLayer::kCoverZ) effect->remove();
+        if (effect->name() != EffectLayer::kDraggedCopyName && effect->z() != EffectLayer::kCoverZ)
+            effect->remove();
     }
 }
 

@@ -26,7 +26,8 @@ void ZhuangXiuView::onRun() {
     for (Node* tab : ui("tool").children()) {
         addTapButton(*tab, [this, tab] { addIcon(static_cast<CangTing>(tab->tag())); });
     }
-    for (Node* slot : ui("icon").children()) addTapButton(slot->child("icon"), [this, slot] { tapStyle(*slot); });
+    for (Node* slot : ui("icon").children())
+        addTapButton(slot->child("icon"), [this, slot] { tapStyle(*slot); });
     addIcon(CangTing::kMen);
 }
 
@@ -64,7 +65,8 @@ void ZhuangXiuView::tapStyle(Node& slot) {
 
 void ZhuangXiuView::addZhuangXiu(int style) {
     DataManager::getInstance().setCangTing(group_, style);
-    // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addZhuangXiu(group_, true);
+    // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>())
+    // restaurant->addZhuangXiu(group_, true);
     LocalManager::getInstance().writeLocal_ZhuangXiu();
 }
 

@@ -5,7 +5,8 @@
 
 namespace tansyfold {
 
-/// The decoration panel: a tab for each group, whose three styles are bought with one tap and used with the next.
+/// The decoration panel: a tab for each group, whose three styles are bought with one tap and used with the
+/// next.
 class ZhuangXiuView : public SUIView {
 private:
     void onRun() override;

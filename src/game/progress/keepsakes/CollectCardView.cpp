@@ -4,6 +4,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/Particles.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/settings/ButtonLayer.h"
 
 namespace tansyfold {
 namespace {
@@ -18,7 +19,8 @@ void CollectCardView::onRun() {
     loadUI("collect/collect.csb");
     sound().playEffect("hecai.mp3");
     ui("guang").run(forever(rotateBy(360, 2)));
-    run(wait(4) >> call([this] { flyAway(); }) >> wait(kFlightSeconds) >> call([] { sound().stopLoopEffect(kFlightSound); }) >> removeSelf());
+    run(wait(4) >> call([this] { flyAway(); }) >> wait(kFlightSeconds) >>
+        call([] { sound().stopLoopEffect(kFlightSound); }) >> removeSelf());
 }
 
 void CollectCardView::addCollectCard(int id) {
@@ -36,7 +38,7 @@ void CollectCardView::flyAway() {
     ui("guang").setVisible(false);
     sound().playLoopEffect(kFlightSound);
 
-    const Vec2 home = HOMEBTN;
+    const Vec2 home = ButtonLayer::getInstance().homeButtonPosition();
     const Action flight = together(moveTo(ui().toLocal(home), kFlightSeconds), scaleTo(0.1f, kFlightSeconds));
     Node& core = ui("core");
     core.stopActions();

@@ -38,7 +38,9 @@ void CollectionView::onRun() {
         if (!CollectionManager::getInstance().getCollect(card->tag()).open) continue;
         collected.push_back(card);
         card->as<Sprite>()->setPicture(pictureOf(*card));
-        addButton(*card, [this, card] { enlarged_ ? putBack(*card) : enlarge(*card); }, [] { sound().playClickTool(); });
+        addButton(
+            *card, [this, card] { enlarged_ ? putBack(*card) : enlarge(*card); },
+            [] { sound().playClickTool(); });
     }
     addSparkles(collected);
 }
@@ -68,7 +70,8 @@ void CollectionView::putBack(Node& card) {
     if (enlarged_->opacity() == kReturning) return;
     enlarged_->setOpacity(kReturning);
     enlarged_->stopActions();
-    const Action goHome = together(moveTo(card.position(), kTravelSeconds), scaleTo(card.scale(), kTravelSeconds));
+    const Action goHome =
+        together(moveTo(card.position(), kTravelSeconds), scaleTo(card.scale(), kTravelSeconds));
     const auto finish = [this, &card] {
         card.setVisible(true);
         setClickNode(nullptr);

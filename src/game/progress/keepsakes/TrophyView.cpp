@@ -25,7 +25,8 @@ void TrophyView::onRun() {
 
 void TrophyView::showOpenTrophy() {
     const TrophyManager& trophies = TrophyManager::getInstance();
-    for (Node* outline : ui().children("jiangbeihui")) outline->setVisible(!trophies.getTrophy(outline->tag()).open);
+    for (Node* outline : ui().children("jiangbeihui"))
+        outline->setVisible(!trophies.getTrophy(outline->tag()).open);
 
     for (Node* node : ui().children("jiangbei")) {
         const TROPHY_TYPE trophy = trophies.getTrophy(node->tag());

@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// The trophy cabinet, whose trophies can be dragged anywhere and stay there. No screen of the game builds it.
+/// The trophy cabinet, whose trophies can be dragged anywhere and stay there. No screen of the game builds
+/// it.
 class TrophyView : public BaseView {
 public:
     bool onTouchBegan(const Touch& touch) override;

@@ -16,7 +16,8 @@ void DengJiBuZuView::onRun() {
 void DengJiBuZuView::addDengJi(int level) {
     const std::string number = std::to_string(level);
     ui<Label>("num").setText(number);
-    ui<Label>("dengji").setText(LanguageManager::getInstance().pick("厨师 " + number + " 级开启", "Cook's rank " + number + " open"));
+    ui<Label>("dengji").setText(
+        LanguageManager::getInstance().pick("厨师 " + number + " 级开启", "Cook's rank " + number + " open"));
 }
 
 }  // namespace tansyfold

@@ -4,9 +4,14 @@
 #include "game/farm/MuChangManager.h"
 #include "game/progress/customers/GuKeManager.h"
 #include "game/progress/food/CaiManager.h"
+#include "game/progress/level/ShengJiView.h"
+#include "game/progress/level/TongGuanView.h"
 #include "game/progress/state/Deed.h"
 #include "game/progress/state/LocalManager.h"
 #include "game/progress/state/Records.h"
+#include "game/shell/UiLayer.h"
+#include "game/shell/hud/ZhuUiView.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
@@ -29,7 +34,7 @@ constexpr Level kLevels[] = {
 };
 
 void burstOnLevelNumber() {
-    // JOIN(ZhuUiView): the place on the HUD
+    ParManager::addWanChengXiaoParticle(ZhuUiView::get().part("xinxi/dengji/num"), true);
 }
 
 void presentNewLevel() {
@@ -38,7 +43,11 @@ void presentNewLevel() {
     CaiManager::getInstance().setIsHuanCai(true);
     // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addPause();
 
-    // JOIN(ShengJiView): open the level-up panel
+    if (DengJiManager::getInstance().getDengJi() < DengJiManager::kTopLevel) {
+        UiLayer::getInstance().open<ShengJiView>();
+    } else {
+        UiLayer::getInstance().open<TongGuanView>();
+    }
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace tansyfold {
 ///     UiLayer::getInstance().open<GouMaiView>().addJiaGe(price, &plot, [] { ... });
 class GouMaiView : public SUIView {
 public:
-    /// The coins fly to `target`, or to the confirm button without one. `onPaid` runs right after the payment.
+    /// The coins fly to `target`, or to the confirm button without one. `onPaid` runs right after the
+    /// payment.
     void addJiaGe(int price, Node* target, Callback onPaid);
 
     bool onTouchBegan(const Touch& touch) override;

@@ -17,6 +17,7 @@
 #include "game/progress/tasks/RenWuManager.h"
 #include "game/progress/tutorial/XinShouManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/language/LanguageManager.h"
 
 namespace tansyfold {
 namespace {
@@ -93,7 +94,8 @@ int firstStockOf(Ingredient ingredient) {
 std::vector<SavedValue> savedValues(SavedSection section) {
     switch (section) {
     case SavedSection::kLanguage:
-        return {};  // JOIN(LanguageManager): the "language" key
+        return {single("language", &LanguageManager::getCurrentLanguage, &LanguageManager::setCurrentLanguage,
+                       Language::kAskTheHost)};
     case SavedSection::kSound:
         return {single("sound_flag", &SoundManager::getSoundFlag, &SoundManager::setSoundFlag, true)};
     case SavedSection::kAchievements:

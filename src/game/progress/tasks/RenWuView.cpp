@@ -19,7 +19,8 @@ namespace tansyfold {
 namespace {
 
 /// One picture for each pair of tasks.
-constexpr const char* kDeedPictures[] = {"deeds/cooking.png", "deeds/serving.png", "deeds/planting.png", "deeds/raising.png", "deeds/spending.png"};
+constexpr const char* kDeedPictures[] = {"deeds/cooking.png", "deeds/serving.png", "deeds/planting.png",
+                                         "deeds/raising.png", "deeds/spending.png"};
 
 /// The rows are tagged from 1. Only a damaged save has fewer tasks than rows.
 std::optional<RENWU_TYPE> taskOf(const Node& row) {

@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// The chef slides in and says something; a tap on the bubble sends both away. No screen of the game builds it.
+/// The chef slides in and says something; a tap on the bubble sends both away. No screen of the game builds
+/// it.
 class XinShouDuiHuaView : public BaseView {
 public:
     /// Shows the text of `key`, or the greeting when `key` is empty.

@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
+#include "game/shell/language/LanguageManager.h"
 
 namespace tansyfold {
 namespace {
@@ -38,7 +39,7 @@ void XinShouQuanView::addQuan(const std::string& key, BubblePlace place, bool sh
     if (!bubble) return;
 
     keepInWindow(*bubble);
-    bubble->child<Label>("info").setText(key);
+    bubble->child<Label>("info").setText(LanguageManager::getInstance().getInfo(key));
     bubble->child("next").setVisible(showNext);
     bubble->setVisible(true);
     bubble->setScale(0);

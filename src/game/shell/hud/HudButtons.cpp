@@ -1,7 +1,11 @@
 #include "game/shell/hud/HudButtons.h"
 
 #include "game/cooking/RecipeView.h"
+#include "game/progress/achievements/ChengJiuView.h"
+#include "game/progress/coins/CunQianGuanView.h"
+#include "game/progress/decorations/ZhuangXiuView.h"
 #include "game/progress/food/CaiManager.h"
+#include "game/progress/tasks/RenWuView.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/UiLayer.h"
@@ -60,17 +64,17 @@ constexpr HudButton kButtons[] = {
     {"chognzhi", kAlways, 1, notJoined},  // JOIN(ChongZhiView): open<ChongZhiView>
     {"shengji", in<kRanch, kFarm>, 1.5f, switchUpgradeMode<true>},
     {"shengji_guanbi", kOnDemand, 1.5f, switchUpgradeMode<false>},
-    {"zhuangxiu", in<kRestaurant>, 1.5f, notJoined},  // JOIN(ZhuangXiuView): open<ZhuangXiuView>
-    {"renwu", kAlways, 1.5f, notJoined},              // JOIN(RenWuView): open<RenWuView>
-    {"chengjiu", kAlways, 1.5f, notJoined},           // JOIN(ChengJiuView): open<ChengJiuView>
-    {"caidan", in<kRestaurant>, 0.9f, notJoined},     // JOIN(CaiDanView): open<CaiDanView>, at page 1
+    {"zhuangxiu", in<kRestaurant>, 1.5f, open<ZhuangXiuView>},
+    {"renwu", kAlways, 1.5f, open<RenWuView>},
+    {"chengjiu", kAlways, 1.5f, open<ChengJiuView>},
+    {"caidan", in<kRestaurant>, 0.9f, notJoined},  // JOIN(CaiDanView): open<CaiDanView>, at page 1
     {"canting", outside<kRestaurant>, 1.5f, goTo<kRestaurant>},
     {"muchang", outside<kRanch>, 1.5f, goTo<kRanch>},
     {"nongchang", outside<kFarm>, 1.5f, goTo<kFarm>},
     {"cangku", in<kRestaurant>, 1, browseWarehouse},
     {"cangku_muchang", in<kRanch>, 1.5f, browseWarehouse},
     {"cangku_nongchang", in<kFarm>, 1.5f, browseWarehouse},
-    {"cunqianguan", kAlways, 0, notJoined},  // JOIN(CunQianGuanView): open<CunQianGuanView>
+    {"cunqianguan", kAlways, 0, open<CunQianGuanView>},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ public:
     /// The buttons slide aside while something is dragged.
     void onDropStartAction();
     void onDropEndAction();
+    /// A window point.
+    Vec2 homeButtonPosition() const { return btnMenu_->child("home").worldPosition(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch&) override { onSetOff(); }
