@@ -1,6 +1,7 @@
 #include "game/shell/SceneViews.h"
 
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
+#include "game/recipes/curry_chicken/GaLiJiRouView.h"
 #include "game/shell/LogoView.h"
 #include "game/shell/home/HomeView.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kPotatoSalad:
         return nullptr;  // JOIN(TuDouShaLaView)
     case CURRENTSCENE::kCurryChicken:
-        return nullptr;  // JOIN(GaLiJiRouView)
+        return makeNode<GaLiJiRouView>();
     case CURRENTSCENE::kFriedShrimp:
         return nullptr;  // JOIN(ZhaXiaView)
     case CURRENTSCENE::kSalmon:

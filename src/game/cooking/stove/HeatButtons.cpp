@@ -12,7 +12,9 @@ void HeatButtons::start() {
 }
 
 bool HeatButtons::press(const Touch& touch) {
-    change_ = touches(view().node(kUp), touch.location) ? 1 : touches(view().node(kDown), touch.location) ? -1 : 0;
+    change_ = touches(view().node(kUp), touch.location)     ? 1
+              : touches(view().node(kDown), touch.location) ? -1
+                                                            : 0;
     return goal_ ? change_ * (*goal_ - level_) > 0 : change_ != 0;
 }
 

@@ -14,8 +14,8 @@ public:
     static constexpr const char* kUp = "mianban/shang";
     static constexpr const char* kDown = "mianban/xia";
 
-    /// `level` is the screen's and outlives the step. With a `goal`, only the button that leads there works and
-    /// `next` follows when it is reached; without one both work and the gesture never passes.
+    /// `level` is the screen's and outlives the step. With a `goal`, only the button that leads there works
+    /// and `next` follows when it is reached; without one both work and the gesture never passes.
     HeatButtons(StepView& view, int& level, std::optional<int> goal = {}, Next next = {})
         : Gesture(view), level_(level), goal_(goal), next_(std::move(next)) {}
 

@@ -59,8 +59,7 @@ void Scoop::play(std::optional<Clip> clip, bool toolReturns) {
 
 void Scoop::pointTheWay() {
     if (full_) return showGuide(Guide::kPoint, view().node(options_.to));
-    if (isDone() || (options_.vanishes && !copy().visible()))
-        return removeGuide();
+    if (isDone() || (options_.vanishes && !copy().visible())) return removeGuide();
     showGuide(Guide::kPoint, view().node(options_.fromGuide.empty() ? options_.from : options_.fromGuide));
 }
 

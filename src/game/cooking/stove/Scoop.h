@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// A ladle, a spatula or tongs take food from one place and put it down in another, in one drag or in several.
+/// A ladle, a spatula or tongs take food from one place and put it down in another, in one drag or in
+/// several.
 class Scoop : public CarryGesture {
 public:
     /// A picture of the food on the carried tool, in the space of the tool's picture.
@@ -26,7 +27,8 @@ public:
         /// The food on the carried tool. A tool that is carried as a copy of itself needs none.
         std::vector<Load> carriedLoad;
 
-        /// The empty tool takes at any node of `from` (see `Gesture::touches` for `reach`), if `canTake` agrees.
+        /// The empty tool takes at any node of `from` (see `Gesture::touches` for `reach`), if `canTake`
+        /// agrees.
         std::string from;
         float reach = 0;
         /// What the hand points at while the tool is empty, when that is not `from`.

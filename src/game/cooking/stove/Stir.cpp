@@ -19,7 +19,8 @@ constexpr float kSoundSeconds = 2;
 }  // namespace
 
 Stir::Stir(StepView& view, Options options)
-    : CarryGesture(view, {.item = options.tool, .carry = kSpatula, .hint = options.hint, .whileSliding = true}),
+    : CarryGesture(view,
+                   {.item = options.tool, .carry = kSpatula, .hint = options.hint, .whileSliding = true}),
       options_(std::move(options)) {}
 
 void Stir::start() {

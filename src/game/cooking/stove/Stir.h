@@ -16,7 +16,8 @@ public:
         Hint hint = Hint::kHandAbove;
         std::string rawClip;
         std::string brownedClip;
-        /// The bar grows in, and shrinks as soon as it is full. Otherwise it just appears, and stays until the lift.
+        /// The bar grows in, and shrinks as soon as it is full. Otherwise it just appears, and stays until
+        /// the lift.
         bool barPops = true;
         /// The spatula leaves afterwards, instead of going back to its place.
         bool spendsTool = false;

@@ -53,7 +53,8 @@ void StoveScreen::playHeatGame(HeatGame game) {
 
 void StoveScreen::addJinDu() {
     Node& column = node(kColumn);
-    const float change = heatLevel_ == HeatButtons::kOff ? -kCoolingPerTick : game_.gain * static_cast<float>(heatLevel_);
+    const float change =
+        heatLevel_ == HeatButtons::kOff ? -kCoolingPerTick : game_.gain * static_cast<float>(heatLevel_);
     const float heat = std::clamp(column.scale().y + change, 0.f, 1.f);
     column.setScaleY(heat);
 
@@ -92,7 +93,8 @@ void StoveScreen::warmUp(float height, float seconds, Next next) {
     column.run(scaleTo(Vec2{1, height}, seconds) >> then(std::move(next)));
 }
 
-void StoveScreen::changeClip(std::string_view name, const std::string& change, std::string after, std::string newName) {
+void StoveScreen::changeClip(std::string_view name, const std::string& change, std::string after,
+                             std::string newName) {
     stopClip(name);
     const Action loop = call([this, after = std::move(after), newName] { startClip(after, newName); });
     startClip(change, newName, false).run(wait(kChangeSeconds) >> loop >> removeSelf());
