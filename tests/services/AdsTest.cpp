@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/state/DataManager.h"
+#include "game/services/SDKManager.h"
 #include "game/services/ads/RewardTaker.h"
 #include "game/services/ads/RewardVideoFailView.h"
 #include "game/services/ads/RewardVideoManager.h"
-#include "game/services/SDKManager.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/UiLayer.h"
 #include "ui/Props.h"
@@ -20,7 +20,8 @@ void report(Player& player, HostEvent event, std::string text = "") {
 }
 
 TEST(Banner, ItsBackdropShowsOnlyWhileOneIsWantedAndLoaded) {
-    BlankStage player{kPlainWindow, {.replies = {{HostCall::kGetBannerWidth, "320"}, {HostCall::kGetBannerHeight, "50"}}}};
+    BlankStage player{kPlainWindow,
+                      {.replies = {{HostCall::kGetBannerWidth, "320"}, {HostCall::kGetBannerHeight, "50"}}}};
     report(player, HostEvent::kBannerSuccess);
     player.enter(kRestaurant);
     EXPECT_EQ(player.asked(HostCall::kShowBanner), 0);
@@ -70,7 +71,8 @@ TEST(Interstitial, AtMostOneInFortySecondsAndNoneInTheRestaurant) {
 TEST(HostReports, InstalledPackagesAreNoted) {
     BlankStage player;
     report(player, HostEvent::kSetAppList, "org.example.one,,org.example.two,");
-    EXPECT_EQ(DataManager::getInstance().getAppList(), (std::vector<std::string>{"org.example.one", "org.example.two"}));
+    EXPECT_EQ(DataManager::getInstance().getAppList(),
+              (std::vector<std::string>{"org.example.one", "org.example.two"}));
 }
 
 /// A panel with a video button, that counts its rewards.
@@ -81,7 +83,8 @@ public:
 
 private:
     void onRun() override {
-        addButton(addProp(*this, "shipin", {300, 300}), [this] { RewardVideoManager::getInstance().watchVideoFor(*this); });
+        addButton(addProp(*this, "shipin", {300, 300}),
+                  [this] { RewardVideoManager::getInstance().watchVideoFor(*this); });
     }
 
     int& rewards_;

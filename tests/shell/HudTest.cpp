@@ -1,5 +1,5 @@
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressBar.h"
@@ -62,7 +62,8 @@ TEST(Hud, EachSceneShowsItsOwnButtonsAndTheyDoNotOverlap) {
         EXPECT_EQ(shownButtons(), expected);
         for (const std::string& a : expected) {
             for (const std::string& b : expected) {
-                EXPECT_TRUE(a == b || !player.node(a).worldBox().intersects(player.node(b).worldBox())) << a << ", " << b;
+                EXPECT_TRUE(a == b || !player.node(a).worldBox().intersects(player.node(b).worldBox()))
+                    << a << ", " << b;
             }
         }
     }
@@ -82,7 +83,9 @@ TEST(Hud, TheColumnLeadsFromPlaceToPlace) {
     player.enter(kRestaurant);
     player.gallery("shell/hud");
     const std::pair<const char*, CURRENTSCENE> kTour[] = {
-        {"cangku", kWarehouse}, {"muchang", kRanch}, {"cangku_muchang", kWarehouse}, {"nongchang", kFarm}, {"cangku_nongchang", kWarehouse}, {"canting", kRestaurant},
+        {"cangku", kWarehouse},           {"muchang", kRanch},
+        {"cangku_muchang", kWarehouse},   {"nongchang", kFarm},
+        {"cangku_nongchang", kWarehouse}, {"canting", kRestaurant},
     };
     for (const auto& [button, scene] : kTour) {
         player.tap(ZhuUiView::get().part(button));
@@ -152,7 +155,11 @@ TEST(Hud, DuringTheTutorialOnlyTheAwaitedButtonAnswers) {
 
 TEST(Hud, BadgesShowWhileSomethingWaits) {
     constexpr int kNow = 1'800'000'000;
-    Player player{afterTutorial({{"jinbi", 5000}, {"nongchang1_zhongzi", 1}, {"nongchang1_zhongzi_time", kNow - 55}, {"renwu1_shuaxin", 1}, {"renwu1_num", 3}})};
+    Player player{afterTutorial({{"jinbi", 5000},
+                                 {"nongchang1_zhongzi", 1},
+                                 {"nongchang1_zhongzi_time", kNow - 55},
+                                 {"renwu1_shuaxin", 1},
+                                 {"renwu1_num", 3}})};
     showHudOf(player, kRanch);
     EXPECT_TRUE(player.find("shengji/tanhao"));
     EXPECT_TRUE(player.find("renwu/tanhao"));

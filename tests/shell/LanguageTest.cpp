@@ -1,5 +1,5 @@
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -34,8 +34,10 @@ TEST(Language, EachOneCanBePickedAndIsKept) {
         player.tap(button);
         player.waitForScene();
         EXPECT_FALSE(player.sees<LanguageView>());
-        EXPECT_EQ(player.node("title").as<Sprite>()->pictureFile(), id == 1 ? "QX/KC/biaoti_c.png" : "QX/KC/biaoti_e.png");
-        EXPECT_EQ(ZhuUiView::get().part("caidan").as<Sprite>()->pictureFile(), id == 1 ? "QX/CT/caidananniu.png" : "ying/caidananniu.png");
+        EXPECT_EQ(player.node("title").as<Sprite>()->pictureFile(),
+                  id == 1 ? "QX/KC/biaoti_c.png" : "QX/KC/biaoti_e.png");
+        EXPECT_EQ(ZhuUiView::get().part("caidan").as<Sprite>()->pictureFile(),
+                  id == 1 ? "QX/CT/caidananniu.png" : "ying/caidananniu.png");
         if (id == 1) {
             player.wait(2);
             player.gallery("shell/home_chinese");

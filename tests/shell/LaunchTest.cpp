@@ -100,11 +100,13 @@ TEST(Home, EverythingToTouchIsInsideTheWindowAndApartAtEveryShape) {
         player.gallery("shell/home");
 
         const Node& age = *player.sees<HomeView>()->children("").back();
-        const std::vector<Rect> boxes{player.node("start").worldBox(), player.node("fcm").worldBox(), age.worldBox(), player.node("paopao").findByTag(2)->worldBox()};
+        const std::vector<Rect> boxes{player.node("start").worldBox(), player.node("fcm").worldBox(),
+                                      age.worldBox(), player.node("paopao").findByTag(2)->worldBox()};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_NEAR(boxes[i].intersection(Rect::of(window)).width, boxes[i].width, 0.01) << i;
             EXPECT_NEAR(boxes[i].intersection(Rect::of(window)).height, boxes[i].height, 0.01) << i;
-            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
         }
         player.tap("fcm");
         EXPECT_EQ(player.asked(HostCall::kShowZfcmJiSuan), 1);

@@ -48,11 +48,15 @@ TEST(SceneSwitch, ALaterSwitchReplacesOneThatIsUnderWay) {
 TEST(Layout, EachPlacementPutsTheDesignWhereItsNameSays) {
     // In this window a fitted design is 2420 x 1360.
     Rig rig{{.window = {3000, 1360}}};
-    const auto boxOf = [](Layout layout) { return ReaderManager::getNodeFromStudio("qx_csb/zhu_ui_you1.csb", layout)->box(); };
+    const auto boxOf = [](Layout layout) {
+        return ReaderManager::getNodeFromStudio("qx_csb/zhu_ui_you1.csb", layout)->box();
+    };
 
     using enum ALIGNTYPE;
     const std::pair<ALIGNTYPE, Vec2> kCorners[] = {
-        {kOrigin, {0, 0}}, {kCentred, {895, 340}}, {kBottomLeft, {0, 0}}, {kTopLeft, {0, 680}}, {kLeft, {0, 340}}, {kTop, {895, 680}}, {kBottomRight, {1790, 0}}, {kTopRight, {1790, 680}}, {kRight, {1790, 340}}, {kBottom, {895, 0}},
+        {kOrigin, {0, 0}},     {kCentred, {895, 340}}, {kBottomLeft, {0, 0}},     {kTopLeft, {0, 680}},
+        {kLeft, {0, 340}},     {kTop, {895, 680}},     {kBottomRight, {1790, 0}}, {kTopRight, {1790, 680}},
+        {kRight, {1790, 340}}, {kBottom, {895, 0}},
     };
     for (const auto& [align, corner] : kCorners) {
         const Rect box = boxOf({align, SCALETYPE::kNone});
@@ -61,7 +65,8 @@ TEST(Layout, EachPlacementPutsTheDesignWhereItsNameSays) {
 
     using enum SCALETYPE;
     const std::pair<SCALETYPE, Vec2> kSizes[] = {
-        {kFill, {3000, 1686}}, {kFit, {2420, 1360}}, {kStretch, {3000, 1360}}, {kFitWidth, {3000, 1686}}, {kFitHeight, {2420, 1360}},
+        {kFill, {3000, 1686}},     {kFit, {2420, 1360}},       {kStretch, {3000, 1360}},
+        {kFitWidth, {3000, 1686}}, {kFitHeight, {2420, 1360}},
     };
     for (const auto& [scale, size] : kSizes) {
         const Rect box = boxOf({kTopRight, scale});

@@ -13,7 +13,9 @@ TEST(Hands, TheTapHandGoesToThePointAskedForAndEndsOtherHints) {
     Node& target = addProp(player.put<Node>(), "target", {300, 200});
     target.setScale(2);
     const std::pair<HEADPOSITION, Vec2> kPoints[] = {
-        {HEADPOSITION::kMiddle, {300, 200}}, {HEADPOSITION::kBottomLeft, {240, 140}}, {HEADPOSITION::kRightEdge, {360, 200}},
+        {HEADPOSITION::kMiddle, {300, 200}},
+        {HEADPOSITION::kBottomLeft, {240, 140}},
+        {HEADPOSITION::kRightEdge, {360, 200}},
     };
     for (const auto& [where, point] : kPoints) {
         HeadManager::addMoveHead(target, Vec2{600, 200});
@@ -27,7 +29,9 @@ TEST(Hands, TheTapHandGoesToThePointAskedForAndEndsOtherHints) {
 TEST(Hands, EachKindIsRemovedWithoutTheOthers) {
     BlankStage player;
     Node& table = player.put<Node>();
-    const auto prop = [&](int n) -> Node& { return addProp(table, "prop", {130.f * static_cast<float>(n), 400}, n); };
+    const auto prop = [&](int n) -> Node& {
+        return addProp(table, "prop", {130.f * static_cast<float>(n), 400}, n);
+    };
     HeadManager::addClickHead(prop(1));
     HeadManager::addGuideHead(prop(2));
     HeadManager::addGuideHeadZuoYou(prop(3));
@@ -44,7 +48,9 @@ TEST(Hands, EachKindIsRemovedWithoutTheOthers) {
     HeadManager::removeGuideHead(*table.findByTag(3));
     EXPECT_EQ(player.findAll("tishiquan_head#3").size(), 1u) << "the arrow goes, the hand stays";
     const std::pair<void (*)(), int> kRemovals[] = {
-        {HeadManager::removeGuideHead, 4}, {HeadManager::removeToolHead, 3}, {HeadManager::removeCircleHead, 2}, {HeadManager::removeMoveHead, 1}, {HeadManager::removeClickHead, 0},
+        {HeadManager::removeGuideHead, 4},  {HeadManager::removeToolHead, 3},
+        {HeadManager::removeCircleHead, 2}, {HeadManager::removeMoveHead, 1},
+        {HeadManager::removeClickHead, 0},
     };
     for (const auto& [removal, left] : kRemovals) {
         removal();

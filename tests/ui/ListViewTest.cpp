@@ -100,7 +100,11 @@ TEST(List, OnlyAFreeIconPulledFarEnoughComesOut) {
         int icon;
         float pull;
         bool comesOut;
-    } kCases[] = {{true, 0, 61, true}, {true, 0, 60, false}, {false, 0, 99, false}, {true, 2, 99, false}, {true, 3, 99, false}};
+    } kCases[] = {{true, 0, 61, true},
+                  {true, 0, 60, false},
+                  {false, 0, 99, false},
+                  {true, 2, 99, false},
+                  {true, 3, 99, false}};
     for (const auto& each : kCases) {
         BlankStage player;
         auto& list = player.put<Catalogue>();

@@ -9,7 +9,8 @@ namespace tansyfold {
 /// A launched game in the scene that shows nothing, for views that a test puts there itself.
 class BlankStage : public Player {
 public:
-    explicit BlankStage(Size window = kPlainWindow, HostScript script = {}) : Player(afterTutorial({}, window), std::move(script)) {
+    explicit BlankStage(Size window = kPlainWindow, HostScript script = {})
+        : Player(afterTutorial({}, window), std::move(script)) {
         ScreenManager::getInstance().changeScene(CURRENTSCENE::kEmpty, false);
         frame();
         journal().events.clear();
