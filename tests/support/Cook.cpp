@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "game/cooking/RecipeView.h"
 #include "game/cooking/StepPanel.h"
 #include "game/cooking/gestures/DotPath.h"
-#include "game/cooking/gestures/RubOff.h"
+#include "game/cooking/panels/ShiBaiView.h"
 #include "game/cooking/panels/ZhiZuoJiaBeiView.h"
-#include "game/cooking/peeling/YangCongPiView.h"
 #include "game/progress/food/CaiManager.h"
 #include "game/shell/EffectLayer.h"
 #include "game/shell/MainLayer.h"
+#include "recipes/cards/Cards.h"
 
 namespace tansyfold {
 namespace {
@@ -18,6 +17,8 @@ namespace {
 /// How far a finger moves in a frame, in design units.
 constexpr float kPace = 16;
 constexpr int kMostMoves = 1500;
+constexpr int kMostFramesInStep = 2 * 60 * 60;
+constexpr int kMostRounds = 30'000;
 /// The cook looks before acting, and a step's picture is taken within that time.
 constexpr double kLookSeconds = 0.8;
 constexpr int kPictureFrame = 40;
@@ -27,8 +28,15 @@ Node* draggedCopy() {
     return EffectLayer::getInstance().find(EffectLayer::kDraggedCopyName);
 }
 
-std::string portionsKey(Dish dish) {
-    return fmt::format("cai{}_num", idOf(dish));
+/// The step ended by itself while the cook was still looking.
+struct StepMovedOn {};
+
+Dish dish() {
+    return CaiManager::getInstance().getZhiZuoCai();
+}
+
+std::string portionsKey() {
+    return fmt::format("cai{}_num", idOf(dish()));
 }
 
 CURRENTSCENE sceneOf(Dish dish) {
@@ -39,12 +47,46 @@ CURRENTSCENE sceneOf(Dish dish) {
 }  // namespace
 
 Cook::Cook(Dish dish, std::string subject, Outset outset, HostScript script)
-    : Player(std::move(outset), std::move(script)),
-      dish_(dish),
-      subject_(std::move(subject)),
-      portionsBefore_(saved(portionsKey(dish))) {
+    : Player(std::move(outset), std::move(script)), subject_(std::move(subject)) {
     CaiManager::getInstance().setZhiZuoCai(dish);
     enter(sceneOf(dish));
+}
+
+void Cook::playUntil(const std::function<bool()>& condition) {
+    for (int rounds = 0; !condition(); ++rounds) {
+        if (framesInStep_ > kMostFramesInStep || rounds > kMostRounds) {
+            throw PlayError(fmt::format("the recipe is stuck at step {}", step()));
+        }
+        playOneGesture();
+    }
+}
+
+void Cook::playOneGesture() {
+    waitForScene();
+    if (const auto* spoilt = sees<ShiBaiView>()) {
+        wait(kLookSeconds);
+        if (sees<ShiBaiView>() && spoilt->touchEnabled()) tap(spoilt->ui("close"));
+    } else if (find("xiayibu")) {
+        pressNext();
+    } else if (view().touchEnabled()) {
+        const bool wasFollowing = std::exchange(followingCard_, true);
+        try {
+            if (!playPeelingStep(*this)) cardOf(dish()).play(*this);
+        } catch (const StepMovedOn&) {
+            // The card is asked again, for the new step.
+        }
+        followingCard_ = wasFollowing;
+    }
+    frame();
+}
+
+void Cook::playTo(GAME_STEP wanted) {
+    playUntil([&] { return step() == wanted; });
+}
+
+void Cook::finishDish() {
+    playUntil([this] { return sees<ZhiZuoJiaBeiView>(); });
+    expectDishFinished();
 }
 
 StepView* Cook::topView() const {
@@ -73,8 +115,11 @@ void Cook::reach(GAME_STEP wanted) {
 }
 
 Node& Cook::ready(std::string_view pattern) {
+    const Handle<StepView> before = view();
+    const GAME_STEP stepBefore = step();
     Node* found = nullptr;
     const auto arrived = [&] {
+        if (followingCard_ && (before.get() != &view() || step() != stepBefore)) throw StepMovedOn{};
         found = nullptr;
         for (Node* each : view().nodes(pattern)) {
             if (!found && isShown(*each) && each->opacity() == Node::kOpaque) found = each;
@@ -165,34 +210,16 @@ void Cook::scrub(std::string_view node, const std::function<bool()>& done) {
     up();
 }
 
-void Cook::waitForPanelToClose() {
-    waitOrThrow([this] { return !view().as<StepPanel>(); }, "the panel to close");
-}
-
 void Cook::peel() {
-    waitFor<StepPanel>();
-    const int strokes = part("jindu").childCount();
-    for (int stroke = 0; stroke < strokes; ++stroke) cut(fmt::format("jindu/#{}", stroke), kPeelerTip);
-    waitForPanelToClose();
-}
-
-void Cook::peelOnion() {
-    reach(YangCongPiView::kTrimEnds);
-    cut("yangcong/jindu/*");
-    trace("yangcong/xuanzhuan");
-    cut("yangcong/jindu1");
-    reach(YangCongPiView::kPullSkin);
-    rubOff("qupi/pi/*/*");
-    cut("qupi/jindu/*");
-    waitForPanelToClose();
+    const Handle<StepPanel> panel = waitFor<StepPanel>();
+    playUntil([&] { return !panel; });
 }
 
 void Cook::pressNext() {
     const Handle<StepView> leaving = view();
-    waitUntil([this] { return find("xiayibu"); }, 3);
+    waitOrThrow([this] { return find("xiayibu") && !draggedCopy(); }, "the next button");
     wait(kLookSeconds);
-    // JOIN(ZhuUiView): tap("xiayibu");
-    MainLayer::sceneView<RecipeView>()->onNext();
+    tap("xiayibu");
     waitOrThrow([&] { return !leaving; }, "the next screen");
     EXPECT_TRUE(loops().empty()) << "a loop outlives its screen";
 }
@@ -200,19 +227,23 @@ void Cook::pressNext() {
 void Cook::expectDishFinished() {
     waitFor<ZhiZuoJiaBeiView>();
     wait(1);
-    gallery(subject_ + "/finished");
-    EXPECT_EQ(saved(portionsKey(dish_)), portionsBefore_ + 5);
+    gallery(subject() + "/finished");
+    EXPECT_EQ(saved(portionsKey()), portionsBefore_ + 5);
     EXPECT_EQ(loops(), std::vector<std::string>{});
     for (const Node* effect : EffectLayer::getInstance().children()) {
         EXPECT_FALSE(effect->name().ends_with("_head")) << effect->name() << " is still showing";
     }
 }
 
+std::string Cook::subject() const {
+    return subject_.empty() ? cardOf(dish()).subject : subject_;
+}
+
 std::string Cook::pictureName() const {
     // A panel goes by the step of the screen that opened it, and then by its own.
     const auto* screen = view().as<StepPanel>() ? view().parentAs<StepView>() : nullptr;
     const std::string prefix = screen ? fmt::format("{:03}_", screen->getStep()) : "";
-    return fmt::format("{}/{}{:03}", subject_, prefix, step());
+    return fmt::format("{}/{}{:03}", subject(), prefix, step());
 }
 
 void Cook::snap(const std::string& suffix) {
@@ -223,6 +254,10 @@ void Cook::snap(const std::string& suffix) {
 void Cook::afterFrame() {
     StepView* top = topView();
     if (!top) return;
+    if (!recipe_) {
+        recipe_ = MainLayer::getInstance().getUINode();
+        portionsBefore_ = saved(portionsKey());
+    }
     if (top != watched_.get() || top->getStep() != watchedStep_) framesInStep_ = 0;
     watched_ = top;
     watchedStep_ = top->getStep();

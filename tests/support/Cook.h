@@ -20,8 +20,22 @@ public:
     static constexpr Vec2 kKnifeTip{0.17f, 0.75f};
     static constexpr Vec2 kPeelerTip{0.26f, 0.73f};
 
-    /// Enters the recipe of `dish`. Its pictures go to the gallery's folder `subject`.
+    /// Launches the game, and can cook whichever recipe it comes to.
+    explicit Cook(Outset outset, HostScript script = {}) : Player(std::move(outset), std::move(script)) {}
+    /// Goes straight into the recipe of `dish`. Its pictures go to the gallery's folder `subject`.
     Cook(Dish dish, std::string subject, Outset outset, HostScript script = {});
+
+    // Following the recipe's card (see recipes/cards/Cards.h), from whatever state the recipe is in
+
+    /// Plays one gesture after the other until the condition holds between two of them. It also plays the
+    /// peeling panels, presses the next button, and starts again after a spoilt step.
+    void playUntil(const std::function<bool()>& condition);
+    /// Plays until the topmost view is at a step that waits for the player.
+    void playTo(GAME_STEP wanted);
+    /// Plays to the end, and checks it as `expectDishFinished` does.
+    void finishDish();
+
+    // Looking
 
     /// The screen that is showing, or the panel over it.
     StepView& view() const;
@@ -30,7 +44,7 @@ public:
     /// Waits until the topmost view is at that step.
     void reach(GAME_STEP wanted);
 
-    // Whole gestures. Each first waits until what it needs has arrived.
+    // Whole gestures. Each first looks, and waits until what it needs has arrived.
 
     void press(std::string_view node);
     /// Carries an item until it vanishes into the target, and lifts the finger.
@@ -41,9 +55,9 @@ public:
     void rubOff(std::string_view pieces);
     /// Puts a finger on the node and circles there until `done`.
     void scrub(std::string_view node, const std::function<bool()>& done);
-    /// Plays a potato or carrot panel, or the onion panel, until it has closed.
+    /// Plays a peeling panel until it has closed.
     void peel();
-    void peelOnion();
+    void peelOnion() { peel(); }
     /// Presses the HUD's next button and waits for the next screen.
     void pressNext();
     /// Waits for the finished-dish panel; checks that one batch was stocked and that no loop or hand is left.
@@ -72,15 +86,17 @@ private:
     StepView* topView() const;
     void waitOrThrow(const std::function<bool()>& condition, std::string_view what);
     Node& ready(std::string_view pattern);
-    void waitForPanelToClose();
+    void playOneGesture();
+    std::string subject() const;
     std::string pictureName() const;
 
-    Dish dish_;
     std::string subject_;
-    int portionsBefore_;
+    Handle<Node> recipe_;
+    int portionsBefore_ = 0;
     Handle<StepView> watched_;
     GAME_STEP watchedStep_ = kStepBuilt;
     int framesInStep_ = 0;
+    bool followingCard_ = false;
     std::set<std::string> snapped_;
 };
 

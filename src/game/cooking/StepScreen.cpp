@@ -1,8 +1,8 @@
 #include "game/cooking/StepScreen.h"
 
-#include "engine/Stage.h"
 #include "game/cooking/RecipeView.h"
 #include "game/cooking/StepEndView.h"
+#include "game/shell/hud/ZhuUiView.h"
 
 namespace tansyfold {
 namespace {
@@ -13,7 +13,7 @@ constexpr float kAdmireSeconds = 3;
 
 void StepScreen::endScreen() {
     add<StepEndView>();
-    // JOIN(ZhuUiView): ZhuUiView::get().addNextVisible(true);
+    ZhuUiView::get().addNextVisible(true);
 }
 
 void StepScreen::endRecipe() {

@@ -1,22 +1,24 @@
 #include "game/cooking/panels/ShiBaiView.h"
 
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
+#include "game/progress/purchase/GouMaiView.h"
+#include "game/services/ads/RewardVideoManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/UiLayer.h"
+#include "game/ui/Showing.h"
 
 namespace tansyfold {
 
 void ShiBaiView::onRun() {
     addGrayLayer();
     loadUI("qx_csb/ui_shibai.csb");
-    // JOIN(LanguageManager): only when not Chinese
-    ui<Sprite>("tiaoguo").setPicture("ying/sbbiaoguo.png");
-    ui<Sprite>("chongzhi").setPicture("ying/sbcz.png");
+    showInEnglish(ui("tiaoguo"), "ying/sbbiaoguo.png");
+    showInEnglish(ui("chongzhi"), "ying/sbcz.png");
     sound().playEffect("shibai.mp3");
 
     addButton(ui("tiaoguo"), [this] { buySkip(); });
-    // JOIN(RewardVideoManager): cooking does this one
+    addButton(ui("chongzhi"), [this] { RewardVideoManager::getInstance().watchVideoFor(*this); });
     addButton(ui("close"), [] { ScreenManager::getInstance().changeScene(currentScene()); });
 }
 
@@ -37,7 +39,9 @@ bool ShiBaiView::onTouchBegan(const Touch& touch) {
 }
 
 void ShiBaiView::buySkip() {
-    // JOIN(GouMaiView): cooking does this one
+    UiLayer::getInstance().open<GouMaiView>().addJiaGe(jiaGe_, nullptr, [panel = Handle(*this)] {
+        if (panel) panel->addTiaoGuo();
+    });
 }
 
 }  // namespace tansyfold

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/services/ads/RewardTaker.h"
 #include "game/ui/BaseView.h"
 
 namespace tansyfold {
 
 /// The panel after a spoilt step: skip the step for coins or for a video, or start the recipe again.
-class ShiBaiView : public BaseView {
+class ShiBaiView : public BaseView, public RewardTaker {
 public:
     explicit ShiBaiView(Callback onSkip) : onSkip_(std::move(onSkip)) {}
 
@@ -15,6 +16,8 @@ public:
     void addTiaoGuo();
 
     bool onTouchBegan(const Touch& touch) override;
+    void onRewardDue() override { clearEvent(true); }
+    void onVideoReward() override { addTiaoGuo(); }
 
 protected:
     void onRun() override;

@@ -3,20 +3,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "game/progress/food/CaiManager.h"
+#include "game/services/ads/RewardVideoManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
-#include "game/ui/EffectManager.h"
+#include "game/shell/language/LanguageManager.h"
 #include "game/ui/ParManager.h"
+#include "game/ui/Showing.h"
 
 namespace tansyfold {
 namespace {
-
-constexpr float kVideoButtonScale = 0.85f;
-
-void click(Node& button, float scale) {
-    sound().playClickToolDouDou();
-    EffectManager::playToFlatToInit(button, scale);
-}
 
 void returnToRestaurant() {
     ScreenManager::getInstance().changeScene(CURRENTSCENE::kRestaurant);
@@ -25,10 +20,9 @@ void returnToRestaurant() {
 }  // namespace
 
 void ZhiZuoJiaBeiView::onRun() {
-    addGrayLayer();
-    loadUI("qx_csb/ui_zhizuojiabei.csb");
-    const bool chinese = false;  // JOIN(LanguageManager): cooking does this one
-    if (!chinese) ui<Sprite>("jixu").setPicture("ying/5.png");
+    loadPanel("qx_csb/ui_zhizuojiabei.csb");
+    showInEnglish(ui("jixu"), "ying/5.png");
+    const bool chinese = LanguageManager::getInstance().isChinese();
     ui("shipin/cn").setVisible(chinese);
     ui("shipin/en").setVisible(!chinese);
     addXinXi();
@@ -38,14 +32,8 @@ void ZhiZuoJiaBeiView::onRun() {
         ParManager::addParticle(confetti, stage().windowSize().at({0.5f, 1}));
     }
 
-    addButton(ui("jixu"), [this] {
-        click(ui("jixu"), 1);
-        returnToRestaurant();
-    });
-    addButton(ui("shipin"), [this] {
-        click(ui("shipin"), kVideoButtonScale);
-        // JOIN(RewardVideoManager): cooking does this one
-    });
+    addTapButton(ui("jixu"), returnToRestaurant);
+    addTapButton(ui("shipin"), [this] { RewardVideoManager::getInstance().watchVideoFor(*this); });
 }
 
 void ZhiZuoJiaBeiView::addXinXi() {

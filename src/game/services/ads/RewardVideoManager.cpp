@@ -54,7 +54,9 @@ void RewardVideoManager::onRewardVideoClose(bool complete) {
     UiLayer::getInstance().removeChild(kWaitingPanel);
     // A report that is repeated, or that follows no video, pays nothing.
     const bool earned = std::exchange(playing_, false) && complete;
-    if (earned && openLock_) openLock_->run(wait(0.2f) >> call([this] { grant(); }));
+    if (!earned || !openLock_) return;
+    if (auto* taker = openLock_->as<RewardTaker>()) taker->onRewardDue();
+    openLock_->run(wait(0.2f) >> call([this] { grant(); }));
 }
 
 void RewardVideoManager::grant() {

@@ -1,0 +1,21 @@
+#include "recipes/cards/Cards.h"
+
+#include "player/Rig.h"
+
+namespace tansyfold {
+namespace {
+
+constexpr Card kCards[] = {
+    {Dish::kButterPotato, "butter_potato", playButterPotatoStep},
+};
+
+}  // namespace
+
+const Card& cardOf(Dish dish) {
+    for (const Card& card : kCards) {
+        if (card.dish == dish) return card;
+    }
+    throw PlayError("there is no card for dish " + std::to_string(static_cast<int>(dish)));
+}
+
+}  // namespace tansyfold

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/progress/food/Food.h"
+
+namespace tansyfold {
+
+class Cook;
+
+/// How a dish is cooked, one step at a time.
+struct Card {
+    Dish dish;
+    /// Its folder in the gallery.
+    const char* subject;
+    /// Does the one gesture that the topmost view's step asks for, however much of it is done already. At a
+    /// step that asks for nothing it does nothing.
+    void (*play)(Cook& cook);
+};
+
+/// Throws `PlayError` for a dish without a card.
+const Card& cardOf(Dish dish);
+
+/// The card of the panels that several recipes share. False when none of them is on top.
+bool playPeelingStep(Cook& cook);
+
+void playButterPotatoStep(Cook& cook);
+
+}  // namespace tansyfold
