@@ -27,6 +27,8 @@ public:
     void changeMuChangShiJian(int id) { countEvent(id); }
     void changeMuChangShouHuo(int id) { markReady(id); }
 
+    static Ingredient getDongWuCaiLiao(MUCHANG_TYPE animal) { return produceOf(animal).yield; }
+
 private:
     void initMuChang();
     void save() const override;

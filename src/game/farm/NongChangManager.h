@@ -24,6 +24,8 @@ public:
     void changeNongChangShiJian(int id) { countEvent(id); }
     void changeNongChangShouHuo(int id) { markReady(id); }
 
+    static Ingredient getZhongZiCaiLiao(NONGCHANG_TYPE crop) { return produceOf(crop).yield; }
+
 private:
     void initNongChang();
     void save() const override;

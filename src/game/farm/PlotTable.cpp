@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "game/progress/state/Records.h"
 
 namespace tansyfold {
 namespace {
-
-int saturatedSum(std::int64_t a, std::int64_t b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
-}
 
 std::size_t indexOf(int id) {
     return static_cast<std::size_t>(id - 1);
@@ -69,7 +65,7 @@ void PlotTable::markAnnounced(int id) {
 }
 
 void PlotTable::upgrade(int id) {
-    change(id, [](Plot& plot) { plot.level = saturatedSum(plot.level, 1); });
+    change(id, [](Plot& plot) { plot.level = saturatingAdd(plot.level, 1); });
 }
 
 void PlotTable::fill(int id, int kind, int time) {
@@ -82,11 +78,11 @@ void PlotTable::fill(int id, int kind, int time) {
 }
 
 void PlotTable::hasten(int id, int seconds) {
-    change(id, [=](Plot& plot) { plot.startTime = saturatedSum(plot.startTime, -std::int64_t{seconds}); });
+    change(id, [=](Plot& plot) { plot.startTime = saturatingAdd(plot.startTime, -std::int64_t{seconds}); });
 }
 
 void PlotTable::countEvent(int id) {
-    change(id, [](Plot& plot) { plot.eventCount = saturatedSum(plot.eventCount, 1); });
+    change(id, [](Plot& plot) { plot.eventCount = saturatingAdd(plot.eventCount, 1); });
 }
 
 void PlotTable::markReady(int id) {

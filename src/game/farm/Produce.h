@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "game/progress/food/Food.h"
+
 namespace tansyfold {
 
 /// The crop on a plot of the farm. The values are saved.
@@ -28,5 +32,20 @@ enum class MUCHANG_TYPE {
     kShrimp = 6,
     kFish = 7,
 };
+
+/// What there is to know about a crop or an animal.
+template <class Kind>
+struct Produce {
+    Kind id;
+    std::string_view stem;  ///< Its part of the names of its pictures or scene file.
+    Ingredient yield;
+    int price;
+    std::string_view voice = {};
+    int voiceSeconds = 0;  ///< How often an animal is heard.
+};
+
+/// A kind that does not exist, as a damaged save may hold, passes for a potato or a chicken that costs nothing.
+Produce<NONGCHANG_TYPE> produceOf(NONGCHANG_TYPE crop);
+Produce<MUCHANG_TYPE> produceOf(MUCHANG_TYPE animal);
 
 }  // namespace tansyfold
