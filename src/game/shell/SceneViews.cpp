@@ -2,6 +2,8 @@
 
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
+#include "game/farm/MuChangView.h"
+#include "game/farm/NongChangView.h"
 #include "game/shell/LogoView.h"
 #include "game/shell/home/HomeView.h"
 
@@ -18,9 +20,9 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kWarehouse:
         return nullptr;  // JOIN(CangKuView)
     case CURRENTSCENE::kRanch:
-        return nullptr;  // JOIN(MuChangView)
+        return makeNode<MuChangView>();
     case CURRENTSCENE::kFarm:
-        return nullptr;  // JOIN(NongChangView)
+        return makeNode<NongChangView>();
     case CURRENTSCENE::kButterPotato:
         return makeNode<HuangYouTuDouView>();
     case CURRENTSCENE::kPotatoSalad:
