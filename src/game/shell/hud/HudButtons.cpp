@@ -4,6 +4,7 @@
 #include "game/progress/achievements/ChengJiuView.h"
 #include "game/progress/coins/CunQianGuanView.h"
 #include "game/progress/decorations/ZhuangXiuView.h"
+#include "game/farm/NongMuChangJinDuView.h"
 #include "game/progress/food/CaiManager.h"
 #include "game/progress/tasks/RenWuView.h"
 #include "game/shell/MainLayer.h"
@@ -49,7 +50,7 @@ void browseWarehouse(ZhuUiView& hud) {
 template <bool kOn>
 void switchUpgradeMode(ZhuUiView& hud) {
     hud.showUpgradeMode(kOn);
-    // JOIN(NongChangView): addShengJi() on MainLayer's UI node when it is the farm or the ranch
+    if (auto* homestead = MainLayer::sceneView<NongMuChangJinDuView>()) homestead->addShengJi();
 }
 
 void nextRecipeScreen(ZhuUiView& hud) {
