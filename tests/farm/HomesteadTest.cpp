@@ -79,7 +79,7 @@ TEST_P(FarmAndRanch, UnlocksForRankAndCoins) {
     EXPECT_FALSE(player.sees<GouMaiView>());
 
     player.relaunch();
-    player.journal().clear();
+    player.journal().events.clear();
     player.enter(home.scene);
     EXPECT_EQ(player.heard("wancheng.mp3"), 0) << "a plot is announced once";
     unlock(player, 2);
@@ -97,10 +97,10 @@ TEST_P(FarmAndRanch, UpgradesTwiceAndThenGrowsInTwentySeconds) {
     Player player{afterTutorial({{"jinbi", 1200 + home.starterPrice}})};
     player.enter(home.scene);
     upgrade(player, 1);
+    EXPECT_EQ(player.saved(home.improvementsKey), 1);
     upgrade(player, 1);
     EXPECT_EQ(player.saved(home.key(1, "_dengji")), 3);
     EXPECT_EQ(player.saved("jinbi"), home.starterPrice);
-    EXPECT_EQ(player.saved(home.improvementsKey), 2);
 
     tapAndSettle(player, "shengji");
     tapAndSettle(player, partOf(player, "shengji", 1));

@@ -108,7 +108,7 @@ TEST(FarmStalls, OfferWhatTheChefsLevelAllows) {
         EXPECT_THAT(shownTags(locks), UnorderedElementsAreArray(each.locked));
         EXPECT_THAT(shownTags(player.node("jiage")), UnorderedElementsAreArray(each.offered));
 
-        player.journal().clear();
+        player.journal().events.clear();
         tapAndSettle(player, *locks.findByTag(each.locked[0]));
         EXPECT_FALSE(player.find("queding"));
         tapAndSettle(player, "close");
@@ -129,7 +129,7 @@ TEST(FarmCrop, PassesThroughItsThreePictures) {
     EXPECT_EQ(pictureAt("30"), "QX/QX/zhongzhi_huluobo_2.png");
     player.wait(2);
     EXPECT_EQ(player.heard("QX/QX/bianhua.mp3"), 1);
-    player.journal().clear();
+    player.journal().events.clear();
     EXPECT_EQ(pictureAt("0"), "QX/QX/zhongzhi_huluobo_2.png");
     player.wait(1);
     EXPECT_EQ(pictureAt("0"), "QX/QX/zhongzhi_huluobo_3.png");
@@ -141,7 +141,7 @@ TEST(FarmAnimals, CallOutEachAtItsOwnPace) {
                                  {"muchang1_dongwu_time", kLaunchTime}, {"muchang5_dongwu_time", kLaunchTime}})};
     player.enter(kRanch.scene);
     EXPECT_EQ(player.saved("muchang5_open_effect"), 1) << "the pond that comes with rank is announced when open";
-    player.journal().clear();
+    player.journal().events.clear();
     player.wait(70);
     EXPECT_EQ(player.heard("QX/MC/ji.mp3"), 7);
     EXPECT_EQ(player.heard("QX/MC/yuxia.mp3"), 10);

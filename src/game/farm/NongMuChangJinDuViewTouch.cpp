@@ -14,6 +14,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UiLayer.h"
 #include "game/ui/ParManager.h"
+#include "game/ui/Showing.h"
 
 // What the player does on the farm and the ranch.
 
@@ -150,7 +151,7 @@ void NongMuChangJinDuView::addShuo(int id) {
 void NongMuChangJinDuView::addShuoHuoFei(Ingredient kind, int amount, const Node& from) {
     Node& badge = ui().addChild(ReaderManager::getNodeFromStudio("qx_csb/QX_shouhuo.csb", kAsAuthored));
     badge.setPosition(ui().toLocal(from.worldPosition()) + Vec2{0, 80});
-    for (Node* icon : badge.child("cai").children()) icon->setVisible(icon->tag() == idOf(kind));
+    showOnlyTag(badge.child("cai"), idOf(kind));
     badge.child<Label>("num").setNumber(amount);
     badge.run(together(moveBy({0, 100}, 1), fadeOut(1)) >> removeSelf());
 }
