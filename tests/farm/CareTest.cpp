@@ -21,7 +21,8 @@ SavedValues needyPlot(const Homestead& home, int plot, int kind) {
 /// Gives whatever other care is asked for first.
 void awaitCare(Player& player, int plot, const std::string& care) {
     for (int event = 0; event < 40; ++event) {
-        ASSERT_TRUE(player.waitUntil([&] { return !careAskedBy(player, plot).empty() && !player.find("liwuhe"); }, 600));
+        ASSERT_TRUE(player.waitUntil(
+            [&] { return !careAskedBy(player, plot).empty() && !player.find("liwuhe"); }, 600));
         if (careAskedBy(player, plot) == care) return;
         giveCare(player, plot);
     }
@@ -42,14 +43,15 @@ TEST_P(FarmCareAtEverySize, CanBeFinishedAndPays) {
     };
     const auto watch = [](Player& player) { player.wait(0.6); };
     const auto spraying = [](Player& player) { spray(player); };
-    for (const Case& each : std::vector<Case>{{kFarm, 1, 1, "feiliao", 10, watch},
-                                              {kFarm, 6, 7, "shuihu", 10, watch},
-                                              {kFarm, 3, 4, "chong", 10, spraying},
-                                              {kRanch, 2, 3, "weishi", 0, watch},
-                                              {kRanch, 1, 2, "chong", 10, spraying},
-                                              {kRanch, 6, 7, "chong", 10, spraying},
-                                              {kRanch, 4, 1, "dasao", 10, [](Player& player) { sweep(player); }},
-                                              {kRanch, 5, 6, "huanshui", 10, [](Player& player) { crank(player); }}}) {
+    for (const Case& each :
+         std::vector<Case>{{kFarm, 1, 1, "feiliao", 10, watch},
+                           {kFarm, 6, 7, "shuihu", 10, watch},
+                           {kFarm, 3, 4, "chong", 10, spraying},
+                           {kRanch, 2, 3, "weishi", 0, watch},
+                           {kRanch, 1, 2, "chong", 10, spraying},
+                           {kRanch, 6, 7, "chong", 10, spraying},
+                           {kRanch, 4, 1, "dasao", 10, [](Player& player) { sweep(player); }},
+                           {kRanch, 5, 6, "huanshui", 10, [](Player& player) { crank(player); }}}) {
         const std::string name = each.home.name + "/" + each.care + "_" + std::to_string(each.kind);
         SCOPED_TRACE(name);
         Player player{afterTutorial(needyPlot(each.home, each.plot, each.kind), GetParam())};

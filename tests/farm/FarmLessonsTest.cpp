@@ -49,15 +49,19 @@ TEST_P(FarmLessons, EachShortGuideShowsOnceAndGoesAtAnyTouch) {
         int notStarted;
         std::string ringed;
     };
-    for (const Case& each : {Case{kFarm, "zhongzhi_xinshou", 40, "chong"}, Case{kRanch, "muchang_xinshou", 48, "jishi"}}) {
+    for (const Case& each :
+         {Case{kFarm, "zhongzhi_xinshou", 40, "chong"}, Case{kRanch, "muchang_xinshou", 48, "jishi"}}) {
         for (const int plot : {1, 6}) {
             if (plot == 6 && each.home.scene == kRanch.scene) continue;
             SCOPED_TRACE(each.home.name + std::to_string(plot));
-            Player player{afterTutorial({{each.key, each.notStarted}, {each.home.key(plot, "_open"), 1}}, GetParam())};
+            Player player{
+                afterTutorial({{each.key, each.notStarted}, {each.home.key(plot, "_open"), 1}}, GetParam())};
             player.enter(each.home.scene);
             each.home.buyStarter(player, plot);
             player.gallery(each.home.name + "/guide_" + std::to_string(plot));
-            EXPECT_LT((player.node("xinshou_quan").worldPosition() - Rig::centreOf(player.node(each.ringed))).length(), 1);
+            EXPECT_LT((player.node("xinshou_quan").worldPosition() - Rig::centreOf(player.node(each.ringed)))
+                          .length(),
+                      1);
             EXPECT_EQ(player.saved(each.key), each.notStarted + 2);
 
             player.tap(stage().windowSize().at({0.5f, 0.85f}));

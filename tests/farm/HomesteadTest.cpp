@@ -19,7 +19,8 @@ protected:
     const Homestead& home = GetParam();
 };
 
-INSTANTIATE_TEST_SUITE_P(Farm, FarmAndRanch, testing::Values(kFarm, kRanch), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Farm, FarmAndRanch, testing::Values(kFarm, kRanch),
+                         testing::PrintToStringParamName());
 
 TEST_P(FarmAndRanch, GrowsAcrossARelaunchAndIsHarvestedOnce) {
     Player player{afterTutorial()};
@@ -168,7 +169,9 @@ TEST_P(FarmAndRanch, SurvivesWildRecordsAndAWildClock) {
     }
     Player player{afterTutorial(saved)};
     player.enter(home.scene);
-    const auto percent = [&](int plot) { return partOf(player, "jindu", plot).child<ProgressBar>("bar").percent(); };
+    const auto percent = [&](int plot) {
+        return partOf(player, "jindu", plot).child<ProgressBar>("bar").percent();
+    };
     EXPECT_EQ(percent(1), 100);
     EXPECT_EQ(percent(2), 0) << "planted in the future";
     player.gallery(home.name + "/wild");
@@ -187,7 +190,8 @@ TEST_P(FarmAndRanch, SurvivesWildRecordsAndAWildClock) {
     EXPECT_EQ(percent(1), 100);
     harvest(player, 1);
     home.buyStarter(player, 1);
-    EXPECT_NEAR(std::stoi(secondsShown(player, 1)), 60, 1) << "growth still works when the clock has outgrown an int";
+    EXPECT_NEAR(std::stoi(secondsShown(player, 1)), 60, 1)
+        << "growth still works when the clock has outgrown an int";
 }
 
 }  // namespace

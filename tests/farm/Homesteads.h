@@ -26,7 +26,9 @@ struct Homestead {
     std::string fillsKey;
     std::string improvementsKey;
 
-    std::string key(int plot, const std::string& suffix) const { return keyPrefix + std::to_string(plot) + suffix; }
+    std::string key(int plot, const std::string& suffix) const {
+        return keyPrefix + std::to_string(plot) + suffix;
+    }
     std::string kindKey(int plot) const { return key(plot, occupantSuffix); }
     std::string timeKey(int plot) const { return kindKey(plot) + "_time"; }
 
@@ -38,10 +40,10 @@ struct Homestead {
     friend std::ostream& operator<<(std::ostream& out, const Homestead& home) { return out << home.name; }
 };
 
-inline const Homestead kFarm{"farm", CURRENTSCENE::kFarm, "nongchang", "_zhongzi", 3, 30, "cailiao3_num",
-                             50,     "chengjiu2_num1",    "chengjiu5_num1"};
-inline const Homestead kRanch{"ranch", CURRENTSCENE::kRanch, "muchang", "_dongwu", 5, 50, "cailiao10_num",
-                              150,     "chengjiu3_num1",     "chengjiu6_num1"};
+inline const Homestead kFarm{"farm", CURRENTSCENE::kFarm, "nongchang", "_zhongzi",       3,
+                             30,     "cailiao3_num",      50,          "chengjiu2_num1", "chengjiu5_num1"};
+inline const Homestead kRanch{"ranch", CURRENTSCENE::kRanch, "muchang", "_dongwu",        5,
+                              50,      "cailiao10_num",      150,       "chengjiu3_num1", "chengjiu6_num1"};
 
 inline std::string pictureOf(Node& node) {
     return node.as<Sprite>()->pictureFile();

@@ -15,7 +15,8 @@ SavedValues estate(const Homestead& home) {
         saved[home.key(plot, "_open")] = 1;
         saved[home.key(plot, "_dengji")] = (plot - 1) % 3 + 1;
     }
-    for (int ingredient = 1; ingredient <= 17; ++ingredient) saved["cailiao" + std::to_string(ingredient) + "_num"] = 0;
+    for (int ingredient = 1; ingredient <= 17; ++ingredient)
+        saved["cailiao" + std::to_string(ingredient) + "_num"] = 0;
     return saved;
 }
 
@@ -35,7 +36,8 @@ struct Sale {
 };
 
 /// Buys each in its plot, lets all ripen, and checks what was paid and what comes in.
-void expectSales(Player& player, const Homestead& home, const std::vector<Sale>& sales, const std::string& picture) {
+void expectSales(Player& player, const Homestead& home, const std::vector<Sale>& sales,
+                 const std::string& picture) {
     for (const Sale& sale : sales) {
         const int coins = player.saved("jinbi");
         Homestead shop = home;
@@ -51,7 +53,8 @@ void expectSales(Player& player, const Homestead& home, const std::vector<Sale>&
     player.gallery(picture + "_ripe");
     for (const Sale& sale : sales) {
         harvest(player, sale.plot);
-        EXPECT_EQ(player.saved("cailiao" + std::to_string(sale.ingredient) + "_num"), 10) << "kind " << sale.kind;
+        EXPECT_EQ(player.saved("cailiao" + std::to_string(sale.ingredient) + "_num"), 10)
+            << "kind " << sale.kind;
     }
 }
 
@@ -61,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Farm, FarmProduce, testing::Values(kPlainWindow, kWideW
 TEST_P(FarmProduce, EveryCropIsSoldGrownAndHarvested) {
     Player player{afterTutorial(estate(kFarm), GetParam())};
     player.enter(kFarm.scene);
-    expectSales(player, kFarm, {{1, 1, 30, 1}, {2, 2, 30, 2}, {3, 3, 30, 3}, {4, 4, 60, 4}, {5, 5, 50, 5}, {7, 6, 80, 14}},
+    expectSales(player, kFarm,
+                {{1, 1, 30, 1}, {2, 2, 30, 2}, {3, 3, 30, 3}, {4, 4, 60, 4}, {5, 5, 50, 5}, {7, 6, 80, 14}},
                 "farm/vegetables");
-    expectSales(player, kFarm, {{6, 1, 140, 7}, {8, 2, 80, 15}, {9, 3, 100, 16}, {10, 5, 100, 17}}, "farm/fruit");
+    expectSales(player, kFarm, {{6, 1, 140, 7}, {8, 2, 80, 15}, {9, 3, 100, 16}, {10, 5, 100, 17}},
+                "farm/fruit");
     openStall(player, 1);
     player.gallery("farm/seeds");
     tapAndSettle(player, "close");
@@ -76,9 +81,10 @@ TEST_P(FarmProduce, EveryCropIsSoldGrownAndHarvested) {
 TEST_P(FarmProduce, EveryAnimalIsSoldRaisedAndHarvested) {
     Player player{afterTutorial(estate(kRanch), GetParam())};
     player.enter(kRanch.scene);
-    expectSales(player, kRanch,
-                {{1, 1, 250, 12}, {2, 2, 150, 13}, {3, 3, 200, 11}, {4, 4, 80, 9}, {6, 5, 100, 6}, {7, 6, 200, 8}},
-                "ranch/herd");
+    expectSales(
+        player, kRanch,
+        {{1, 1, 250, 12}, {2, 2, 150, 13}, {3, 3, 200, 11}, {4, 4, 80, 9}, {6, 5, 100, 6}, {7, 6, 200, 8}},
+        "ranch/herd");
     expectSales(player, kRanch, {{5, 1, 50, 10}}, "ranch/hen");
     openStall(player, 1);
     player.gallery("ranch/land_stall");
@@ -137,10 +143,14 @@ TEST(FarmCrop, PassesThroughItsThreePictures) {
 }
 
 TEST(FarmAnimals, CallOutEachAtItsOwnPace) {
-    Player player{afterTutorial({{"muchang1_dongwu", 5}, {"muchang5_open", 1}, {"muchang5_dongwu", 7},
-                                 {"muchang1_dongwu_time", kLaunchTime}, {"muchang5_dongwu_time", kLaunchTime}})};
+    Player player{afterTutorial({{"muchang1_dongwu", 5},
+                                 {"muchang5_open", 1},
+                                 {"muchang5_dongwu", 7},
+                                 {"muchang1_dongwu_time", kLaunchTime},
+                                 {"muchang5_dongwu_time", kLaunchTime}})};
     player.enter(kRanch.scene);
-    EXPECT_EQ(player.saved("muchang5_open_effect"), 1) << "the pond that comes with rank is announced when open";
+    EXPECT_EQ(player.saved("muchang5_open_effect"), 1)
+        << "the pond that comes with rank is announced when open";
     player.journal().events.clear();
     player.wait(70);
     EXPECT_EQ(player.heard("QX/MC/ji.mp3"), 7);

@@ -107,7 +107,8 @@ void giveCare(Player& player, int plot) {
 }
 
 void spray(Player& player, int spare) {
-    clearWith(player, "shachongji", {-0.5f, 0.5f}, player.sees<MuChangShaChongView>() ? "chong" : "kuang", spare);
+    clearWith(player, "shachongji", {-0.5f, 0.5f}, player.sees<MuChangShaChongView>() ? "chong" : "kuang",
+              spare);
 }
 
 void sweep(Player& player, int spare) {

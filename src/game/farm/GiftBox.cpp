@@ -19,7 +19,9 @@ constexpr std::array kPrizes{30, 60, 100};
 
 void GiftBox::init() {
     const Size window = stage().windowSize();
-    const auto hop = [&window](float x, float height) { return jumpTo({x, window.height / 2}, height, 1, 3); };
+    const auto hop = [&window](float x, float height) {
+        return jumpTo({x, window.height / 2}, height, 1, 3);
+    };
 
     setName("liwuhe");
     setPicture("QX/QX/liwuhe.png");

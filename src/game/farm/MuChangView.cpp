@@ -79,7 +79,8 @@ void MuChangView::showOccupant(Node& place, const Plot& pen, Refresh why) {
 
     const auto animal = produceOf(pen.animal());
     if (holder.childCount() == 0) {
-        Node& figure = holder.addChild(loopingScene("qx_csb/MC_" + std::string(animal.stem) + "_animate.csb"));
+        Node& figure =
+            holder.addChild(loopingScene("qx_csb/MC_" + std::string(animal.stem) + "_animate.csb"));
         if (why == Refresh::kNewcomer) {
             figure.setY(50);
             figure.run(moveToY(0, 0.2f));
@@ -95,7 +96,8 @@ Ingredient MuChangView::yieldOf(const Plot& pen) const {
 void MuChangView::flyOff(Node& place) {
     const Node& holder = place.child("dongwu");
     for (Node* part : holder.childAt(0).childAt(0).children()) {
-        if (const Sprite* sprite = part->as<Sprite>()) addGhost(ui(), *sprite, holder.worldPosition(), 50, 0.3f);
+        if (const Sprite* sprite = part->as<Sprite>())
+            addGhost(ui(), *sprite, holder.worldPosition(), 50, 0.3f);
     }
 }
 
@@ -114,7 +116,8 @@ void MuChangView::startCare(std::string_view care, int id) {
                       [this, id] { addDiaoJin(id); }};
     if (care == "weishi") {
         // Feeding saves no time. It counts as a second event instead, so a fed animal asks for nothing more.
-        addChore(id, "qx_csb/MC_weishi_animate.csb", "daotang.mp3", [&pens, id] { pens.changeMuChangShiJian(id); });
+        addChore(id, "qx_csb/MC_weishi_animate.csb", "daotang.mp3",
+                 [&pens, id] { pens.changeMuChangShiJian(id); });
     } else if (care == "chong") {
         openOnTop(makeNode<MuChangShaChongView>(reward, pens.get(id).animal()));
     } else if (care == "huanshui") {

@@ -81,12 +81,15 @@ void NongChangView::showOccupant(Node& holder, const Plot& plot, Refresh why) {
     const int total = growthTimeOf(plot);
     const int grown = plot.elapsed();
     auto& crop = holder.childAt<Sprite>(0);
-    crop.setPicture(getCaiImage(plot.crop(), grown > total ? kRipe : grown > total / 2 ? kHalfGrown : kSprout));
+    crop.setPicture(getCaiImage(plot.crop(), grown > total       ? kRipe
+                                             : grown > total / 2 ? kHalfGrown
+                                                                 : kSprout));
     if (grown == total / 2) {
         sound().playEffect("QX/QX/bianhua.mp3");
         holder.run(fadeOut(0.1f) >> withNode([picture = getCaiImage(plot.crop(), kHalfGrown)](Node& faded) {
                        faded.childAt<Sprite>(0).setPicture(picture);
-                   }) >> fadeIn(0.1f));
+                   }) >>
+                   fadeIn(0.1f));
     }
     if (why == Refresh::kNewcomer && grown >= 0 && grown <= 1) {
         crop.setScale(0);
@@ -113,7 +116,9 @@ void NongChangView::askForCare(Node& bubble) {
 }
 
 void NongChangView::startCare(std::string_view care, int id) {
-    const Callback hasten = [id] { NongChangManager::getInstance().changeNongChangZhongTime(id, kCareSeconds); };
+    const Callback hasten = [id] {
+        NongChangManager::getInstance().changeNongChangZhongTime(id, kCareSeconds);
+    };
     if (care == "feiliao") addChore(id, "qx_csb/QX_feiliao_animate.csb", "daotang.mp3", hasten);
     if (care == "shuihu") addChore(id, "qx_csb/QX_shui_animate.csb", "pentou.mp3", hasten);
     if (care == "chong") {

@@ -58,7 +58,8 @@ void NongMuChangJinDuView::addXinXi() {
 void NongMuChangJinDuView::addShengJi() {
     const bool upgrading = !ui("shengji").visible();
     ui("shengji").setVisible(upgrading);
-    for (const char* group : {home_.occupants, "jiesuo", "jindu", "shijian"}) ui(group).setVisible(!upgrading);
+    for (const char* group : {home_.occupants, "jiesuo", "jindu", "shijian"})
+        ui(group).setVisible(!upgrading);
     addXinShou();
 }
 
@@ -112,13 +113,15 @@ void NongMuChangJinDuView::addShiJian(bool surely) {
 void NongMuChangJinDuView::addChore(int id, const std::string& sceneFile, const std::string& loopSound,
                                     Callback onDone) {
     sound().playLoopEffect(loopSound);
-    Node& chore = ui().addChild(ReaderManager::getActionNodeFromStudio(sceneFile, kAsAuthored, ReaderManager::kOnce));
+    Node& chore =
+        ui().addChild(ReaderManager::getActionNodeFromStudio(sceneFile, kAsAuthored, ReaderManager::kOnce));
     chore.setPosition(ui().toLocal(partOf(home_.grounds, id).worldPosition()));
     chore.run(wait(1) >> call([this, id, loopSound, onDone = std::move(onDone)] {
                   sound().stopLoopEffect(loopSound);
                   onDone();
                   addDiaoJin(id);
-              }) >> removeSelf());
+              }) >>
+              removeSelf());
 }
 
 void NongMuChangJinDuView::addDiaoJin(int id) {

@@ -96,13 +96,14 @@ void NongMuChangJinDuView::offerUnlock(int id) {
     if (DengJiManager::getInstance().getDengJi() < plot.requiredLevel) {
         return UiLayer::getInstance().open<DengJiBuZuView>().addDengJi(plot.requiredLevel);
     }
-    UiLayer::getInstance().open<GouMaiView>().addJiaGe(plot.unlockPrice, &partOf("jiesuo", id), whileHere([this, id] {
-        const auto& sign = partOf<Sprite>("jiesuo", id);
-        home_.plots.unlock(id);
-        addGhost(ui(), sign, sign.worldPosition(), 100, 0.5f);
-        addXinXi();
-        countDeed(home_.improvement);
-    }));
+    UiLayer::getInstance().open<GouMaiView>().addJiaGe(
+        plot.unlockPrice, &partOf("jiesuo", id), whileHere([this, id] {
+            const auto& sign = partOf<Sprite>("jiesuo", id);
+            home_.plots.unlock(id);
+            addGhost(ui(), sign, sign.worldPosition(), 100, 0.5f);
+            addXinXi();
+            countDeed(home_.improvement);
+        }));
 }
 
 void NongMuChangJinDuView::offerSpeedUp(int id) {

@@ -47,7 +47,8 @@ void dressUpgradeSign(Sprite& sign, const Plot& plot) {
         sign.child<Label>("jinbi").setNumber(*price);
         return;
     }
-    sign.setPicture(LanguageManager::getInstance().pick("QX/MC/shengjitubiao1.png", "ying/mc/shengjitubiao1.png"));
+    sign.setPicture(
+        LanguageManager::getInstance().pick("QX/MC/shengjitubiao1.png", "ying/mc/shengjitubiao1.png"));
     for (Node* label : sign.children()) label->setVisible(false);
 }
 

@@ -44,7 +44,8 @@ struct Produce {
     int voiceSeconds = 0;  ///< How often an animal is heard.
 };
 
-/// A kind that does not exist, as a damaged save may hold, passes for a potato or a chicken that costs nothing.
+/// A kind that does not exist, as a damaged save may hold, passes for a potato or a chicken that costs
+/// nothing.
 Produce<NONGCHANG_TYPE> produceOf(NONGCHANG_TYPE crop);
 Produce<MUCHANG_TYPE> produceOf(MUCHANG_TYPE animal);
 

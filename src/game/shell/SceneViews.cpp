@@ -1,9 +1,9 @@
 #include "game/shell/SceneViews.h"
 
-#include "game/recipes/butter_potato/HuangYouTuDouView.h"
-#include "game/recipes/curry_chicken/GaLiJiRouView.h"
 #include "game/farm/MuChangView.h"
 #include "game/farm/NongChangView.h"
+#include "game/recipes/butter_potato/HuangYouTuDouView.h"
+#include "game/recipes/curry_chicken/GaLiJiRouView.h"
 #include "game/shell/LogoView.h"
 #include "game/shell/home/HomeView.h"
 

@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// What a care game earns for its plot. The game is a child of the scene that hands this in, and goes with it.
+/// What a care game earns for its plot. The game is a child of the scene that hands this in, and goes with
+/// it.
 struct CareReward {
     Callback hasten;  ///< Runs as soon as the game is won.
     Callback pay;     ///< Runs when its panel has closed.

@@ -22,7 +22,8 @@ bool NongChangZhongView::onTouchBegan(const Touch& touch) {
     if (XinShouManager::getInstance().isFinished()) return PickerView::onTouchBegan(touch);
 
     Node& potato = ui("cai").childAt(0);
-    setClickNode(passesLesson(Lesson::kTapSeed, Lesson::kConfirmSeed, potato, touch.location) ? &potato : nullptr);
+    setClickNode(passesLesson(Lesson::kTapSeed, Lesson::kConfirmSeed, potato, touch.location) ? &potato
+                                                                                              : nullptr);
     return true;
 }
 

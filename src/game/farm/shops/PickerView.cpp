@@ -41,11 +41,12 @@ void PickerView::onTouchEnded(const Touch&) {
     if (target->name() == "close") return close();
 
     const int kind = target->tag();
-    UiLayer::getInstance().open<GouMaiView>().addJiaGe(priceOf(kind), ground_.get(), [stall = Handle(*this), kind] {
-        if (!stall) return;
-        stall->deliver(kind);
-        stall->close();
-    });
+    UiLayer::getInstance().open<GouMaiView>().addJiaGe(priceOf(kind), ground_.get(),
+                                                       [stall = Handle(*this), kind] {
+                                                           if (!stall) return;
+                                                           stall->deliver(kind);
+                                                           stall->close();
+                                                       });
 }
 
 }  // namespace tansyfold

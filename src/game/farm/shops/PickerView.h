@@ -18,7 +18,10 @@ public:
 protected:
     /// `goods` names the group of what can be tapped.
     PickerView(std::string sceneFile, std::string goods, Node& ground)
-        : sceneFile_(std::move(sceneFile)), goods_(std::move(goods)), ground_(ground), plotId_(ground.tag()) {}
+        : sceneFile_(std::move(sceneFile)),
+          goods_(std::move(goods)),
+          ground_(ground),
+          plotId_(ground.tag()) {}
 
     void onRun() override;
     int plotId() const { return plotId_; }

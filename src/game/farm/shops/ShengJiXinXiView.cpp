@@ -41,7 +41,8 @@ bool ShengJiXinXiView::onTouchBegan(const Touch& touch) {
     setClickNode(nullptr);
     if (XinShouManager::getInstance().isFinished()) {
         setClickNode(firstHit({&ui("close"), &confirmButton}, touch.location));
-    } else if (passesLesson(Lesson::kConfirmUpgrade, Lesson::kLeaveUpgradeMode, confirmButton, touch.location)) {
+    } else if (passesLesson(Lesson::kConfirmUpgrade, Lesson::kLeaveUpgradeMode, confirmButton,
+                            touch.location)) {
         setClickNode(&confirmButton);
     }
     return true;

@@ -1,10 +1,10 @@
 #include "game/shell/hud/HudButtons.h"
 
 #include "game/cooking/RecipeView.h"
+#include "game/farm/NongMuChangJinDuView.h"
 #include "game/progress/achievements/ChengJiuView.h"
 #include "game/progress/coins/CunQianGuanView.h"
 #include "game/progress/decorations/ZhuangXiuView.h"
-#include "game/farm/NongMuChangJinDuView.h"
 #include "game/progress/food/CaiManager.h"
 #include "game/progress/tasks/RenWuView.h"
 #include "game/shell/MainLayer.h"
