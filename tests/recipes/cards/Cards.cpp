@@ -7,6 +7,7 @@ namespace {
 
 constexpr Card kCards[] = {
     {Dish::kButterPotato, "butter_potato", playButterPotatoStep},
+    {Dish::kCurryChicken, "curry_chicken", playCurryChickenStep},
 };
 
 }  // namespace

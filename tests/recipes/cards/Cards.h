@@ -23,5 +23,6 @@ const Card& cardOf(Dish dish);
 bool playPeelingStep(Cook& cook);
 
 void playButterPotatoStep(Cook& cook);
+void playCurryChickenStep(Cook& cook);
 
 }  // namespace tansyfold
