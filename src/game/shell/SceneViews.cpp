@@ -4,6 +4,8 @@
 #include "game/farm/NongChangView.h"
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
+#include "game/restaurant/dining/CanTingView.h"
+#include "game/restaurant/warehouse/CangKuView.h"
 #include "game/shell/LogoView.h"
 #include "game/shell/home/HomeView.h"
 
@@ -16,9 +18,9 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kHome:
         return makeNode<HomeView>();
     case CURRENTSCENE::kRestaurant:
-        return nullptr;  // JOIN(CanTingView)
+        return makeNode<CanTingView>();
     case CURRENTSCENE::kWarehouse:
-        return nullptr;  // JOIN(CangKuView)
+        return makeNode<CangKuView>();
     case CURRENTSCENE::kRanch:
         return makeNode<MuChangView>();
     case CURRENTSCENE::kFarm:

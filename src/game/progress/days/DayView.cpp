@@ -6,7 +6,9 @@
 #include "game/progress/level/Celebration.h"
 #include "game/progress/state/LocalManager.h"
 #include "game/progress/state/Records.h"
+#include "game/restaurant/dining/CanTingView.h"
 #include "game/shell/EffectLayer.h"
+#include "game/shell/MainLayer.h"
 
 namespace tansyfold {
 namespace {
@@ -40,7 +42,7 @@ void DayView::onRun() {
 void DayView::startNextDay() {
     DayManager::getInstance().setIsDay(false);
     sweepUpConfetti();
-    // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addDay();
+    if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addDay();
     close();
 }
 

@@ -7,6 +7,8 @@
 #include "game/progress/state/DataManager.h"
 #include "game/progress/state/Deed.h"
 #include "game/progress/state/LocalManager.h"
+#include "game/restaurant/dining/CanTingView.h"
+#include "game/shell/MainLayer.h"
 #include "game/shell/UiLayer.h"
 #include "game/ui/Showing.h"
 
@@ -65,8 +67,7 @@ void ZhuangXiuView::tapStyle(Node& slot) {
 
 void ZhuangXiuView::addZhuangXiu(int style) {
     DataManager::getInstance().setCangTing(group_, style);
-    // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>())
-    // restaurant->addZhuangXiu(group_, true);
+    if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addZhuangXiu(group_, true);
     LocalManager::getInstance().writeLocal_ZhuangXiu();
 }
 

@@ -9,6 +9,8 @@
 #include "game/progress/state/Deed.h"
 #include "game/progress/state/LocalManager.h"
 #include "game/progress/state/Records.h"
+#include "game/restaurant/dining/CanTingView.h"
+#include "game/shell/MainLayer.h"
 #include "game/shell/UiLayer.h"
 #include "game/shell/hud/ZhuUiView.h"
 #include "game/ui/ParManager.h"
@@ -41,7 +43,7 @@ void presentNewLevel() {
     GuKeManager::getInstance().clearGuKe();
     CaiManager::getInstance().initCaiOpen();
     CaiManager::getInstance().setIsHuanCai(true);
-    // JOIN(CanTingView): if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addPause();
+    if (auto* restaurant = MainLayer::sceneView<CanTingView>()) restaurant->addPause();
 
     if (DengJiManager::getInstance().getDengJi() < DengJiManager::kTopLevel) {
         UiLayer::getInstance().open<ShengJiView>();

@@ -7,6 +7,8 @@
 #include "game/progress/decorations/ZhuangXiuView.h"
 #include "game/progress/food/CaiManager.h"
 #include "game/progress/tasks/RenWuView.h"
+#include "game/restaurant/menu/CaiDanView.h"
+#include "game/restaurant/shop/ChongZhiView.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/UiLayer.h"
@@ -58,17 +60,15 @@ void nextRecipeScreen(ZhuUiView& hud) {
     if (auto* recipe = MainLayer::sceneView<RecipeView>()) recipe->onNext();
 }
 
-void notJoined(ZhuUiView&) {}
-
 constexpr HudButton kButtons[] = {
     {"xiayibu", kOnDemand, ZhuUiView::kNextButtonScale, nextRecipeScreen},
-    {"chognzhi", kAlways, 1, notJoined},  // JOIN(ChongZhiView): open<ChongZhiView>
+    {"chognzhi", kAlways, 1, open<ChongZhiView>},
     {"shengji", in<kRanch, kFarm>, 1.5f, switchUpgradeMode<true>},
     {"shengji_guanbi", kOnDemand, 1.5f, switchUpgradeMode<false>},
     {"zhuangxiu", in<kRestaurant>, 1.5f, open<ZhuangXiuView>},
     {"renwu", kAlways, 1.5f, open<RenWuView>},
     {"chengjiu", kAlways, 1.5f, open<ChengJiuView>},
-    {"caidan", in<kRestaurant>, 0.9f, notJoined},  // JOIN(CaiDanView): open<CaiDanView>, at page 1
+    {"caidan", in<kRestaurant>, 0.9f, open<CaiDanView>},
     {"canting", outside<kRestaurant>, 1.5f, goTo<kRestaurant>},
     {"muchang", outside<kRanch>, 1.5f, goTo<kRanch>},
     {"nongchang", outside<kFarm>, 1.5f, goTo<kFarm>},
