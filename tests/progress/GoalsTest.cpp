@@ -13,7 +13,8 @@ namespace tansyfold {
 namespace {
 
 TEST(TaskPanel, PaysEachFinishedTaskOnceAndNoOther) {
-    Player player{afterTutorial(withTasks({1, 4, 8}, {{"renwu1_num", 3}, {"renwu4_num", 5}, {"renwu8_num", 6}}))};
+    Player player{
+        afterTutorial(withTasks({1, 4, 8}, {{"renwu1_num", 3}, {"renwu4_num", 5}, {"renwu8_num", 6}}))};
     player.enter(CURRENTSCENE::kRestaurant);
     tapAndSettle(player, "renwu");
     EXPECT_EQ(textOf(player, "icon/#2/info"), "Serve 20 guests 5/20");
@@ -29,7 +30,8 @@ TEST(TaskPanel, PaysEachFinishedTaskOnceAndNoOther) {
 }
 
 TEST(TaskPanel, TurnsOverToThreeNewTasksThatDoNotLookFinished) {
-    Player player{afterTutorial(withTasks({2, 5, 10}, {{"renwu2_num", 5}, {"renwu5_num", 3}, {"renwu10_num", 2000}}))};
+    Player player{
+        afterTutorial(withTasks({2, 5, 10}, {{"renwu2_num", 5}, {"renwu5_num", 3}, {"renwu10_num", 2000}}))};
     player.enter(CURRENTSCENE::kRestaurant);
     tapAndSettle(player, "renwu");
     const char* const rows[] = {"icon/#1", "icon/#2", "icon/#3"};
@@ -72,7 +74,9 @@ TEST(AchievementPanel, PutsNewMedalsFirstUntilItHasBeenClosed) {
         const char* text;
         bool isNew, hasBar;
     };
-    const Row expected[] = {{5, 3, "Open or upgrade fields 7 times", true, false}, {2, 1, "Plant 30 crops", true, true}, {1, 0, "Cook 10 dishes", false, true}};
+    const Row expected[] = {{5, 3, "Open or upgrade fields 7 times", true, false},
+                            {2, 1, "Plant 30 crops", true, true},
+                            {1, 0, "Cook 10 dishes", false, true}};
     ASSERT_GE(rowsShown(player).size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const ChengJiuIconView& row = *rowsShown(player)[i];

@@ -37,7 +37,10 @@ TEST(DailyRewards, OneIsClaimedEachDayAndTheWeekStartsOver) {
 }
 
 TEST(Collection, ACollectedCardIsEnlargedAndPutBackByTheNextTouchAnywhere) {
-    Player player{afterTutorial({{"collection1_open", 1}, {"collection6_open", 1}, {"collection8_open", 1}, {"collection12_open", 1}})};
+    Player player{afterTutorial({{"collection1_open", 1},
+                                 {"collection6_open", 1},
+                                 {"collection8_open", 1},
+                                 {"collection12_open", 1}})};
     LocalManager::getInstance().readLocal_Collect();
     player.enter(CURRENTSCENE::kRestaurant);
     UiLayer::getInstance().add<CollectionView>();

@@ -40,8 +40,14 @@ TEST(Decorations, APurchaseChangesCoinsItemTaskAndAchievementsInOneFrameAndOnlyO
     player.up();
 
     SavedValues changes = changesSince(before, player);
-    std::erase_if(changes, [](const auto& change) { return change.first.starts_with("zhuangxiu_") && change.second == 1; });
-    EXPECT_EQ(changes, (SavedValues{{"jinbi", 0}, {"zhuangxiu14_open", 1}, {"renwu9_num", 600}, {"chengjiu7_num1", 1}, {"chengjiu8_num1", 600}}));
+    std::erase_if(changes, [](const auto& change) {
+        return change.first.starts_with("zhuangxiu_") && change.second == 1;
+    });
+    EXPECT_EQ(changes, (SavedValues{{"jinbi", 0},
+                                    {"zhuangxiu14_open", 1},
+                                    {"renwu9_num", 600},
+                                    {"chengjiu7_num1", 1},
+                                    {"chengjiu8_num1", 600}}));
 
     player.wait(1.2);
     EXPECT_EQ(player.heard("jinbifei.mp3"), 3);
@@ -122,7 +128,8 @@ TEST(LevelTooLow, NamesTheLevelAndClosesByEitherButton) {
 }
 
 TEST(PiggyBank, PaysOutOnlyForAVideoWatchedToItsEnd) {
-    Player player{afterTutorial({{"cunqianguan", 370}, {"dengji", 4}}), {.video = HostScript::Video::kClosedEarly}};
+    Player player{afterTutorial({{"cunqianguan", 370}, {"dengji", 4}}),
+                  {.video = HostScript::Video::kClosedEarly}};
     player.enter(CURRENTSCENE::kRestaurant);
     tapAndSettle(player, "cunqianguan");
     player.gallery("progress/piggy_bank");

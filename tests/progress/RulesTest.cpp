@@ -53,7 +53,13 @@ TEST(Cooking, TakesTheNeedsStocksFivePortionsAndCountsOnlyWhenToldTo) {
     dishes.addZhiZuo(false);
 
     EXPECT_EQ(dishes.getZhiZuoCaiNum(), 10);
-    for (const auto& [key, value] : SavedValues{{"cailiao1_num", 15}, {"cailiao2_num", 0}, {"cailiao10_num", 0}, {"cai2_num", 10}, {"chengjiu1_num1", 1}, {"renwu1_num", 1}, {"renwu2_num", 0}}) {
+    for (const auto& [key, value] : SavedValues{{"cailiao1_num", 15},
+                                                {"cailiao2_num", 0},
+                                                {"cailiao10_num", 0},
+                                                {"cai2_num", 10},
+                                                {"chengjiu1_num1", 1},
+                                                {"renwu1_num", 1},
+                                                {"renwu2_num", 0}}) {
         EXPECT_EQ(player.saved(key, -1), value) << key;
     }
 }
@@ -85,7 +91,12 @@ TEST(ChefLevel, EachLevelAsksItsNumberOfCustomersAndBringsItsRewards) {
     struct Level {
         int customers, piggyPerDish, piggyBase, medalsAfter, pondAfter;
     };
-    for (const Level& level : {Level{5, 5, 100, 1, 0}, {10, 5, 200, 1, 1}, {30, 10, 300, 2, 1}, {60, 10, 400, 2, 1}, {80, 15, 600, 2, 1}, {100, 20, 800, 3, 1}}) {
+    for (const Level& level : {Level{5, 5, 100, 1, 0},
+                               {10, 5, 200, 1, 1},
+                               {30, 10, 300, 2, 1},
+                               {60, 10, 400, 2, 1},
+                               {80, 15, 600, 2, 1},
+                               {100, 20, 800, 3, 1}}) {
         const int from = chef.getDengJi();
         SCOPED_TRACE(from);
         CunQianGuanManager::getInstance().addLingQu();
@@ -97,7 +108,8 @@ TEST(ChefLevel, EachLevelAsksItsNumberOfCustomersAndBringsItsRewards) {
             chef.addLiaoLi();
         }
         EXPECT_EQ(player.saved("dengji"), from + 1);
-        EXPECT_EQ(ChengJiuManager::getInstance().getChengJiu(Achievement::kChefLevels).tiersDone(), level.medalsAfter);
+        EXPECT_EQ(ChengJiuManager::getInstance().getChengJiu(Achievement::kChefLevels).tiersDone(),
+                  level.medalsAfter);
         EXPECT_EQ(player.saved("muchang5_open"), level.pondAfter);
     }
     for (int served = 0; served < 200; ++served) chef.addLiaoLi();
@@ -109,13 +121,18 @@ TEST(Spending, StopsAtATasksTargetAndCarriesNoSurplusIntoTheNextTier) {
     Player player{afterTutorial(withTasks({1, 4, 10}))};
     JinBiManager::getInstance().xiaoFeiJinBi(3500, nullptr);
     JinBiManager::getInstance().xiaoFeiJinBi(40, nullptr);
-    for (const auto& [key, value] : SavedValues{{"jinbi", -2540}, {"renwu10_num", 2000}, {"renwu9_num", 0}, {"chengjiu8_num1", 3500}, {"chengjiu8_num2", 40}}) {
+    for (const auto& [key, value] : SavedValues{{"jinbi", -2540},
+                                                {"renwu10_num", 2000},
+                                                {"renwu9_num", 0},
+                                                {"chengjiu8_num1", 3500},
+                                                {"chengjiu8_num2", 40}}) {
         EXPECT_EQ(player.saved(key, -1), value) << key;
     }
 }
 
 TEST(Tasks, AreKeptWhileOneIsUnclaimedAndThenDrawnOneFromEachStretch) {
-    Player player{afterTutorial(withTasks({2, 5, 9}, {{"renwu2_lingqu", 1}, {"renwu5_lingqu", 1}, {"renwu9_num", 70}}))};
+    Player player{afterTutorial(
+        withTasks({2, 5, 9}, {{"renwu2_lingqu", 1}, {"renwu5_lingqu", 1}, {"renwu9_num", 70}}))};
     RenWuManager& tasks = RenWuManager::getInstance();
     EXPECT_EQ(tasks.getCurrentRenWuList().back().num, 70);
 

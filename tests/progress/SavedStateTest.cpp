@@ -28,7 +28,8 @@ SavedValues held() {
 /// there loses the players' saves.
 SavedValues newGame() {
     SavedValues values;
-    const auto add = [&](const std::string& prefix, int count, std::initializer_list<const char*> suffixes, int value = 0) {
+    const auto add = [&](const std::string& prefix, int count, std::initializer_list<const char*> suffixes,
+                         int value = 0) {
         for (int id = 1; id <= count; ++id) {
             for (const char* suffix : suffixes) values[prefix + std::to_string(id) + suffix] = value;
         }
@@ -49,13 +50,28 @@ SavedValues newGame() {
     for (const char* group : {"men", "penzai", "qiang", "diban", "ditan", "chuang", "zhuoyi"}) {
         values[std::string("zhuangxiu_") + group] = 1;
     }
-    SavedValues singles{{"language", 2}, {"sound_flag", 1}, {"dengji", 0}, {"liaoli", 0}, {"cunqianguan", 100}, {"jinbi", 1000}, {"day", 0}, {"xinshou", 0}, {"zhongzhi_xinshou", 40}, {"caidan_xinshou", 43}, {"muchang_xinshou", 48}, {"cailiao1_num", 20}, {"cailiao2_num", 10}, {"cailiao3_num", 10}, {"cailiao10_num", 10}};
+    SavedValues singles{{"language", 2},
+                        {"sound_flag", 1},
+                        {"dengji", 0},
+                        {"liaoli", 0},
+                        {"cunqianguan", 100},
+                        {"jinbi", 1000},
+                        {"day", 0},
+                        {"xinshou", 0},
+                        {"zhongzhi_xinshou", 40},
+                        {"caidan_xinshou", 43},
+                        {"muchang_xinshou", 48},
+                        {"cailiao1_num", 20},
+                        {"cailiao2_num", 10},
+                        {"cailiao3_num", 10},
+                        {"cailiao10_num", 10}};
     singles.merge(values);
     return singles;
 }
 
 bool isFlag(const std::string& key) {
-    return key.ends_with("_open") || key.ends_with("_effect") || key.ends_with("_shuaxin") || key.ends_with("_lingqu") || key == "sound_flag";
+    return key.ends_with("_open") || key.ends_with("_effect") || key.ends_with("_shuaxin") ||
+           key.ends_with("_lingqu") || key == "sound_flag";
 }
 
 TEST(SavedState, AnEmptyStoreGivesANewGameWithThreeTasks) {
@@ -82,7 +98,11 @@ TEST(SavedState, EveryValueComesBackUnderItsOwnKeyAfterARelaunch) {
     }
 
     using L = LocalManager;
-    for (const auto write : {&L::writeLocal_Language, &L::writeLocal_Sound, &L::writeLocal_ChengJiu, &L::writeLocal_RenWu, &L::writeLocal_ZhuangXiu, &L::writeLocal_Cai, &L::writeLocal_ShengJi, &L::writeLocal_CunQianGuan, &L::writeLocal_CaiLiao, &L::writeLocal_NongChang, &L::writeLocal_MuChang, &L::writeLocal_JinBi, &L::writeLocal_Day, &L::writeLocal_XinShou, &L::writeLocal_XinShou2}) {
+    for (const auto write :
+         {&L::writeLocal_Language, &L::writeLocal_Sound, &L::writeLocal_ChengJiu, &L::writeLocal_RenWu,
+          &L::writeLocal_ZhuangXiu, &L::writeLocal_Cai, &L::writeLocal_ShengJi, &L::writeLocal_CunQianGuan,
+          &L::writeLocal_CaiLiao, &L::writeLocal_NongChang, &L::writeLocal_MuChang, &L::writeLocal_JinBi,
+          &L::writeLocal_Day, &L::writeLocal_XinShou, &L::writeLocal_XinShou2}) {
         (L::getInstance().*write)();
     }
     player.frame();
@@ -92,7 +112,8 @@ TEST(SavedState, EveryValueComesBackUnderItsOwnKeyAfterARelaunch) {
 }
 
 TEST(SavedState, WhatANewGameHasCannotBeTakenAwayByTheStore) {
-    Player player{afterConsent({{"nongchang1_open", 0}, {"muchang1_open", 0}, {"cai2_open_effect", 0}, {"renwu4_shuaxin", 7}})};
+    Player player{afterConsent(
+        {{"nongchang1_open", 0}, {"muchang1_open", 0}, {"cai2_open_effect", 0}, {"renwu4_shuaxin", 7}})};
     for (const char* key : {"nongchang1_open", "muchang1_open", "cai2_open_effect", "renwu4_shuaxin"}) {
         EXPECT_EQ(held().at(key), 1) << key;
     }
@@ -137,13 +158,16 @@ TEST_P(WildSave, LoadsUnchangedAndIsPlayedWithoutACrashOrAWrapAround) {
     JinBiManager::getInstance().addJinBi(500, nullptr);
     UiLayer::getInstance().open<DayView>();
     player.wait(8);
-    for (const char* key : {"cai7_num", "cai7_zhizuo", "liaoli", "cunqianguan", "jinbi", "day", "chengjiu1_num1"}) {
+    for (const char* key :
+         {"cai7_num", "cai7_zhizuo", "liaoli", "cunqianguan", "jinbi", "day", "chengjiu1_num1"}) {
         EXPECT_GE(player.saved(key), wild) << key;
     }
     EXPECT_EQ(player.saved("cailiao12_num"), wild < 0 ? 0 : wild == 99 ? 89 : 99);
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedState, WildSave, testing::Values(std::numeric_limits<int>::min(), -1, 99, std::numeric_limits<int>::max()));
+INSTANTIATE_TEST_SUITE_P(SavedState, WildSave,
+                         testing::Values(std::numeric_limits<int>::min(), -1, 99,
+                                         std::numeric_limits<int>::max()));
 
 }  // namespace
 }  // namespace tansyfold

@@ -18,7 +18,8 @@ void followRingTo(Player& player, std::string_view target) {
     const Vec2 ring = player.waitFor<XinShouQuanView>(3).worldPosition();
     EXPECT_LT((ring - Player::centreOf(player.node(target))).length(), 2) << target;
     player.wait(kPopSeconds);
-    player.gallery("progress/tutorial_" + std::to_string(static_cast<int>(XinShouManager::getInstance().getXinShouIndex())));
+    player.gallery("progress/tutorial_" +
+                   std::to_string(static_cast<int>(XinShouManager::getInstance().getXinShouIndex())));
     player.tap(ring);
 }
 
