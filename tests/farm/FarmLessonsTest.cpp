@@ -51,8 +51,7 @@ TEST_P(FarmLessons, EachShortGuideShowsOnceAndGoesAtAnyTouch) {
     };
     for (const Case& each :
          {Case{kFarm, "zhongzhi_xinshou", 40, "chong"}, Case{kRanch, "muchang_xinshou", 48, "jishi"}}) {
-        for (const int plot : {1, 6}) {
-            if (plot == 6 && each.home.scene == kRanch.scene) continue;
+        for (const int plot : {1, 4}) {
             SCOPED_TRACE(each.home.name + std::to_string(plot));
             Player player{
                 afterTutorial({{each.key, each.notStarted}, {each.home.key(plot, "_open"), 1}}, GetParam())};

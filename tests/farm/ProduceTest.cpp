@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "farm/Homesteads.h"
 
 namespace tansyfold {
@@ -119,6 +121,23 @@ TEST(FarmStalls, OfferWhatTheChefsLevelAllows) {
         EXPECT_FALSE(player.find("queding"));
         tapAndSettle(player, "close");
         EXPECT_EQ(player.heard("doudou.mp3"), each.home.scene == kFarm.scene ? 1 : 0);
+    }
+}
+
+TEST(FarmSigns, TellTheRankInChineseAndThePriceOnceItIsReached) {
+    const std::map<int, std::vector<std::string>> signsByChefLevel{
+        {1, {"300jin", "erji", "sanji", "siji", "wuji"}},
+        {4, {"300jin", "500jin", "600jin", "600jin", "wuji"}},
+        {5, {"300jin", "500jin", "600jin", "600jin", "800jin"}},
+    };
+    for (const auto& [level, signs] : signsByChefLevel) {
+        Player player{afterTutorial({{"language", 1}, {"dengji", level}, {"nongchang1_dengji", 3}})};
+        player.enter(kFarm.scene);
+        player.gallery("farm/chinese_signs_" + std::to_string(level));
+        for (int plot = 2; plot <= 6; ++plot) {
+            EXPECT_EQ(pictureOf(partOf(player, "jiesuo", plot)), "QX/MC/shangsuopai_" + signs[plot - 2] + ".png");
+        }
+        EXPECT_EQ(pictureOf(partOf(player, "shengji", 1)), "QX/MC/shengjitubiao1.png");
     }
 }
 
