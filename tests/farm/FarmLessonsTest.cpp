@@ -61,6 +61,7 @@ TEST_P(FarmLessons, EachShortGuideShowsOnceAndGoesAtAnyTouch) {
             EXPECT_LT((player.node("xinshou_quan").worldPosition() - Rig::centreOf(player.node(each.ringed)))
                           .length(),
                       1);
+            EXPECT_FALSE(player.node("duihua4").worldBox().contains(Rig::centreOf(player.node(each.ringed))));
             EXPECT_EQ(player.saved(each.key), each.notStarted + 2);
 
             player.tap(stage().windowSize().at({0.5f, 0.85f}));

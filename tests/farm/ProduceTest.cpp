@@ -135,7 +135,8 @@ TEST(FarmSigns, TellTheRankInChineseAndThePriceOnceItIsReached) {
         player.enter(kFarm.scene);
         player.gallery("farm/chinese_signs_" + std::to_string(level));
         for (int plot = 2; plot <= 6; ++plot) {
-            EXPECT_EQ(pictureOf(partOf(player, "jiesuo", plot)), "QX/MC/shangsuopai_" + signs[plot - 2] + ".png");
+            EXPECT_EQ(pictureOf(partOf(player, "jiesuo", plot)),
+                      "QX/MC/shangsuopai_" + signs[plot - 2] + ".png");
         }
         EXPECT_EQ(pictureOf(partOf(player, "shengji", 1)), "QX/MC/shengjitubiao1.png");
     }

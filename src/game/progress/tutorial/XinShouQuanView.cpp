@@ -10,6 +10,9 @@
 namespace tansyfold {
 namespace {
 
+/// How far the ring and its arrows reach from the target.
+constexpr float kRingReach = 100;
+
 /// How far the stretch from `start` to `end` must move to lie between 0 and `limit`.
 float shiftInto(float start, float end, float limit) {
     return std::max(0.f, -start) - std::max(0.f, end - limit);
@@ -39,6 +42,10 @@ void XinShouQuanView::addQuan(const std::string& key, BubblePlace place, bool sh
     if (!bubble) return;
 
     keepInWindow(*bubble);
+    // Pushed up from the window's bottom edge, it could hide what it talks about; then it goes above the
+    // ring.
+    if (const Rect box = bubble->box(); box.contains({}))
+        bubble->setY(bubble->position().y - box.y + kRingReach);
     bubble->child<Label>("info").setText(LanguageManager::getInstance().getInfo(key));
     bubble->child("next").setVisible(showNext);
     bubble->setVisible(true);
