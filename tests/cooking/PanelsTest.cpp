@@ -2,6 +2,8 @@
 #include "game/cooking/panels/JiaoBanView.h"
 #include "game/cooking/peeling/HuLuoBoPiView.h"
 #include "game/cooking/peeling/YangCongPiView.h"
+#include "game/cooking/StepToolView.h"
+#include "game/ui/HeadManager.h"
 #include "support/Cook.h"
 
 namespace tansyfold {
@@ -11,6 +13,7 @@ namespace {
 struct CookingPanel : testing::Test {
     template <class Panel, class... Args>
     void open(Args&&... args) {
+        HeadManager::removeMoveHead();
         cook.view().open<Panel>(std::forward<Args>(args)...).setOnClosed([this] { ++reports; });
         cook.wait(0.6);
     }
@@ -115,6 +118,19 @@ TEST_F(CookingPanel, TheMixerStaysInTheBowlHumsWhileHeldAndClosesAtTheLift) {
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(cook.loops().empty());
     EXPECT_FALSE(cook.find("tishiquan_head"));
+}
+
+TEST_F(CookingPanel, AToolTrayRunsAStepInsideTheOneThatAskedForIt) {
+    struct Tray : StepToolView {
+        void decodeStep() override {
+            if (getStep() == 2) changeStep(3);
+            left.push_back(getStep());
+        }
+        std::vector<GAME_STEP> left;
+    };
+    const auto tray = makeNode<Tray>();
+    tray->changeStep(2);
+    EXPECT_EQ(tray->left, (std::vector{3, 3}));
 }
 
 }  // namespace
