@@ -13,6 +13,7 @@ namespace {
 struct CookingPanel : testing::Test {
     template <class Panel, class... Args>
     void open(Args&&... args) {
+        cook.waitUntil([this] { return cook.step() != kStepBuilt; });
         HeadManager::removeMoveHead();
         cook.view().open<Panel>(std::forward<Args>(args)...).setOnClosed([this] { ++reports; });
         cook.wait(0.6);
