@@ -1,8 +1,8 @@
 #include "engine/nodes/ProgressBar.h"
+#include "game/cooking/StepToolView.h"
 #include "game/cooking/panels/JiaoBanView.h"
 #include "game/cooking/peeling/HuLuoBoPiView.h"
 #include "game/cooking/peeling/YangCongPiView.h"
-#include "game/cooking/StepToolView.h"
 #include "game/ui/HeadManager.h"
 #include "support/Cook.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Parse.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "game/cooking/StepView.h"
 #include "game/progress/food/CaiManager.h"
 #include "tools/Json.h"
 
@@ -45,6 +46,7 @@ std::string describe(Node& node) {
     const Rect box = node.worldBox();
     const Sprite* sprite = node.as<Sprite>();
     const Label* label = node.as<Label>();
+    const StepView* stepView = node.as<StepView>();
     std::vector<std::string> children;
     for (Node* child : node.children()) children.push_back(describe(*child));
     return json::object({
@@ -57,7 +59,7 @@ std::string describe(Node& node) {
                              json::number(box.height)})},
         {"picture", sprite ? json::text(sprite->pictureFile()) : "null"},
         {"text", label ? json::text(label->text()) : "null"},
-        {"step", "null"},  // JOIN(StepView): a step view's step
+        {"step", stepView ? json::number(stepView->getStep()) : "null"},
         {"children", json::array(children)},
     });
 }
