@@ -46,12 +46,15 @@ struct SdlWindow::Parts {
     std::optional<SdlGraphics> graphics;
 
     void create(const std::string& title, int width, int height, Uint32 flags) {
+        // Flat pictures are drawn in order, so a depth buffer would only cost memory.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, flags | SDL_WINDOW_OPENGL));
         if (!window) fail("cannot open a window");
         // Only the accelerated renderers blend premultiplied pixels; Mesa serves them where there is no card.
-        renderer.reset(
-            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        renderer.reset(SDL_CreateRenderer(
+            window.get(), -1,
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC));
         if (!renderer) fail("cannot draw with OpenGL");
         graphics.emplace(*renderer);
     }

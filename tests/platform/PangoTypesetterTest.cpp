@@ -24,7 +24,7 @@ TEST(PangoTypesetter, WrapsALineOfEveryLanguageIntoItsAreaWithNoMissingGlyph) {
     const TextStyle style{.fontSize = 40, .outlineWidth = 3, .area = {240, 120}};
     for (const char* line : {
              "欢迎来到我们的餐厅，一起做菜吧！",
-             "歡迎來到我們的餐廳，一起做菜吧！",
+             "Selamat datang di restoran kami!",
              "Welcome to our little restaurant!",
              "いらっしゃいませ！料理を作りましょう。",
              "우리 식당에 오신 것을 환영합니다!",

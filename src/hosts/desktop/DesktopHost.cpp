@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "game/services/Consent.h"
 #include "hosts/desktop/overlays/Message.h"
 #include "hosts/desktop/overlays/Page.h"
 #include "hosts/desktop/overlays/RewardShow.h"
@@ -37,7 +38,7 @@ std::optional<std::string> DesktopHost::call(HostCall call, const std::string& a
     case HostCall::kGetBannerWidth:
         return "0";
     case HostCall::kGetLanguage:
-        return std::to_string(localeLanguage());
+        return std::to_string(static_cast<int>(localeLanguage()));
     case HostCall::kGetSDPictures:
         return newPicturePath();
 
@@ -106,7 +107,7 @@ void DesktopHost::turnWheel(float notches) {
 
 std::string DesktopHost::newPicturePath() {
     // No system dialog stands guard here, so the parent's answer on the permission page has to.
-    if (!stage().store().getBool("isAuthority", false)) {
+    if (!stage().store().getBool(kPermissionKey, false)) {
         say("A grown-up has to allow pictures first.", "请先让家长允许保存图片。");
         return "";
     }

@@ -1,8 +1,7 @@
 #include "hosts/desktop/system/Locale.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "engine/core/Parse.h"
@@ -10,9 +9,13 @@
 namespace tansyfold {
 namespace {
 
-/// In the order of the game's numbers for them.
-constexpr std::array<std::string_view, 13> kCodes{"zh", "en", "ar", "pt", "es", "vi", "id",
-                                                  "ru", "fr", "ko", "ja", "th", "de"};
+const std::map<std::string_view, Language> kByCode{
+    {"zh", Language::kChinese},    {"en", Language::kEnglish},  {"ar", Language::kArabic},
+    {"pt", Language::kPortuguese}, {"es", Language::kSpanish},  {"vi", Language::kVietnamese},
+    {"id", Language::kIndonesian}, {"ru", Language::kRussian},  {"fr", Language::kFrench},
+    {"ko", Language::kKorean},     {"ja", Language::kJapanese}, {"th", Language::kThai},
+    {"de", Language::kGerman},
+};
 
 std::string firstSet(std::initializer_list<const char*> variables) {
     for (const char* variable : variables) {
@@ -24,15 +27,14 @@ std::string firstSet(std::initializer_list<const char*> variables) {
 
 }  // namespace
 
-int localeLanguage() {
+Language localeLanguage() {
     // As with gettext, the list of preferences in LANGUAGE comes before the locale itself.
     const std::string wishes = firstSet({"LANGUAGE"}) + ':' + firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
-    const auto numberOf = [](auto code) { return static_cast<int>(code - kCodes.begin()) + 1; };
     for (const std::string_view wish : split(wishes, ":")) {
-        const auto code = std::ranges::find(kCodes, wish.substr(0, wish.find_first_of("_.@-")));
-        if (code != kCodes.end()) return numberOf(code);
+        const auto found = kByCode.find(wish.substr(0, wish.find_first_of("_.@-")));
+        if (found != kByCode.end()) return found->second;
     }
-    return numberOf(std::ranges::find(kCodes, "en"));
+    return Language::kEnglish;
 }
 
 }  // namespace tansyfold

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/shell/language/Language.h"
+
 namespace tansyfold {
 
-/// The game's number, 1 to 13, for the first language of the user's locale that it speaks; English otherwise.
-int localeLanguage();
+/// The first language of the user's locale that the game speaks; English otherwise.
+Language localeLanguage();
 
 }  // namespace tansyfold
