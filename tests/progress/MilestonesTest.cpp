@@ -6,6 +6,7 @@
 #include "game/progress/level/DengJiManager.h"
 #include "game/progress/level/ShengJiView.h"
 #include "game/progress/level/TongGuanView.h"
+#include "game/progress/purchase/GouMaiView.h"
 #include "game/shell/EffectLayer.h"
 #include "progress/Panels.h"
 
@@ -63,6 +64,19 @@ TEST(DayPanel, CountsTheDayHoldsEveryTouchAndGoesByItself) {
     EXPECT_FALSE(player.sees<DayView>());
     EXPECT_FALSE(DayManager::getInstance().getIsDay());
     EXPECT_EQ(player.saved("day"), 12);
+}
+
+TEST(DayPanel, KeepsTouchesFromAPanelThatItCovers) {
+    Player player{afterTutorial({{"jinbi", 100}})};
+    player.enter(CURRENTSCENE::kRestaurant);
+    UiLayer::getInstance().open<GouMaiView>().addJiaGe(60, nullptr, {});
+    UiLayer::getInstance().open<DayView>();
+    player.wait(1);
+    player.tap("queding");
+    EXPECT_EQ(player.saved("jinbi"), 100);
+    player.wait(2.1);
+    player.tap("queding");
+    EXPECT_EQ(player.saved("jinbi"), 40);
 }
 
 TEST(DayPanel, SparesADraggedDishAndASwitchOfScenesUnderWay) {

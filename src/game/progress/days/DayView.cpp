@@ -32,8 +32,7 @@ void DayView::onRun() {
         LocalManager::getInstance().writeLocal_Day();
     }
 
-    addGrayLayer();
-    loadUI("qx_csb/ui_day.csb");
+    loadPanel("qx_csb/ui_day.csb");
     ui<Label>("num").setNumber(days.getDay());
     run(wait(2.5f) >> call([this] { startNextDay(); }));
     celebrate();

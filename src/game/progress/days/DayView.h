@@ -1,14 +1,12 @@
 #pragma once
 
-#include "game/ui/BaseView.h"
+#include "game/ui/SUIView.h"
 
 namespace tansyfold {
 
-/// Counts a finished restaurant day, shows its number for a moment, and starts the next.
-class DayView : public BaseView {
-public:
-    bool onTouchBegan(const Touch&) override { return true; }
-
+/// Counts a finished restaurant day, shows its number for a moment, and starts the next. It has no buttons, and
+/// as a pop-up it also keeps touches from any panel that was open when the day ended.
+class DayView : public SUIView {
 private:
     void onRun() override;
     void startNextDay();
