@@ -143,8 +143,12 @@ TEST_P(WildSave, LoadsUnchangedAndIsPlayedWithoutACrashOrAWrapAround) {
         EXPECT_EQ(value, saved.at(key)) << key;
     }
 
-    player.enter(CURRENTSCENE::kRestaurant);
-    for (const char* button : {"renwu", "chengjiu", "zhuangxiu", "cunqianguan"}) {
+    using enum CURRENTSCENE;
+    for (const CURRENTSCENE scene : {kWarehouse, kFarm, kRanch, kRestaurant}) {
+        player.enter(scene);
+        player.wait(35);
+    }
+    for (const char* button : {"caidan", "renwu", "chengjiu", "zhuangxiu", "cunqianguan"}) {
         tapAndSettle(player, button);
         tapAndSettle(player, "close");
     }

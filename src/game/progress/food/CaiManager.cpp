@@ -51,7 +51,8 @@ void CaiManager::changeCaiZhiZuo(Dish id) {
 }
 
 void CaiManager::initCaiOpen() {
-    const int level = DengJiManager::getInstance().getDengJi();
+    // A customer must always find something to order, whatever level a damaged save holds.
+    const int level = std::max(DengJiManager::getInstance().getDengJi(), 0);
     std::vector<CAI_PRO*> candidates;
     for (CAI_PRO& dish : caiList) {
         dish.open = false;
