@@ -47,7 +47,7 @@ TEST_P(PanelTexts, FitTheirBoxesAtAReadableSize) {
 
     for (const int text : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}) {
         const auto ring = makeNode<XinShouQuanView>();
-        ring->addQuan("xinshou" + std::to_string(text), BubblePlace::kRight, true, true);
+        ring->addQuan("xinshou" + std::to_string(text), BubblePlace::kLeft, true, true);
         expectReadable(*ring);
     }
 

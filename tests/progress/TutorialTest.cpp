@@ -78,6 +78,7 @@ TEST(Tutorial, EachStepLeavesOneRingAtMostAndItsBubbleInsideTheWindow) {
             bubbles.push_back(step);
             bubble->setScale(1);
             const Rect box = bubble->worldBox();
+            EXPECT_FALSE(box.contains(target.position())) << step;
             EXPECT_NEAR(box.intersection(Rect::of(kSquatWindow)).width, box.width, 0.1) << step;
             EXPECT_NEAR(box.intersection(Rect::of(kSquatWindow)).height, box.height, 0.1) << step;
         }

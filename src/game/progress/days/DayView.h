@@ -4,8 +4,8 @@
 
 namespace tansyfold {
 
-/// Counts a finished restaurant day, shows its number for a moment, and starts the next. It has no buttons, and
-/// as a pop-up it also keeps touches from any panel that was open when the day ended.
+/// Counts a finished restaurant day, shows its number for a moment, and starts the next. It has no buttons,
+/// and as a pop-up it also keeps touches from any panel that was open when the day ended.
 class DayView : public SUIView {
 private:
     void onRun() override;

@@ -64,7 +64,7 @@ constexpr Hint<CareLesson> kCareHints[] = {
 
 constexpr Hint<MenuLesson> kMenuHints[] = {
     {.id = MenuLesson::kTapBook},
-    {.id = MenuLesson::kSeeNewDish, .text = "xinshou11", .bubble = kRight, .nextArrow = true},
+    {.id = MenuLesson::kSeeNewDish, .text = "xinshou11", .bubble = kLeft, .nextArrow = true},
     {.id = MenuLesson::kCloseBook},
 };
 

@@ -25,6 +25,13 @@ void keepInWindow(Node& node) {
     node.setPosition(node.toParentSpace(node.worldPosition() + shift));
 }
 
+/// A bubble that the window's edge has pushed over what it talks about goes to the other side of the ring.
+void uncoverTarget(Node& bubble, Vec2 target) {
+    if (!bubble.worldBox().contains(target)) return;
+    const float clear = kRingReach + bubble.size().height / 2;
+    bubble.setY(target.y < stage().windowSize().centre().y ? clear : -clear);
+}
+
 }  // namespace
 
 void XinShouQuanView::onRun() {
@@ -42,10 +49,7 @@ void XinShouQuanView::addQuan(const std::string& key, BubblePlace place, bool sh
     if (!bubble) return;
 
     keepInWindow(*bubble);
-    // Pushed up from the window's bottom edge, it could hide what it talks about; then it goes above the
-    // ring.
-    if (const Rect box = bubble->box(); box.contains({}))
-        bubble->setY(bubble->position().y - box.y + kRingReach);
+    uncoverTarget(*bubble, worldPosition());
     bubble->child<Label>("info").setText(LanguageManager::getInstance().getInfo(key));
     bubble->child("next").setVisible(showNext);
     bubble->setVisible(true);

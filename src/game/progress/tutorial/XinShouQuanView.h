@@ -5,7 +5,7 @@
 namespace tansyfold {
 
 /// Where a speech bubble stands beside the tutorial's ring.
-enum class BubblePlace { kNone = 0, kAboveRight = 1, kAboveLeft = 2, kRight = 3, kBelowRight = 4 };
+enum class BubblePlace { kNone = 0, kAboveRight = 1, kAboveLeft = 2, kLeft = 3, kBelowRight = 4 };
 
 /// The tutorial's ring and speech bubble. Touches pass through it.
 class XinShouQuanView : public BaseView {

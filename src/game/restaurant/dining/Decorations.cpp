@@ -1,10 +1,10 @@
 #include "game/restaurant/dining/Decorations.h"
 
 #include "engine/nodes/Sprite.h"
+#include "game/progress/decorations/ZhuangXiuManager.h"
 #include "game/progress/state/DataManager.h"
 #include "game/restaurant/Dishes.h"
 #include "game/ui/Showing.h"
-#include "game/progress/decorations/ZhuangXiuManager.h"
 
 namespace tansyfold {
 namespace {
@@ -37,7 +37,8 @@ void restyle(Node& node, const Furnishing& furnishing, int style) {
 
 void showChosenStyle(Node& room, CangTing group) {
     // A damaged save may name a style that there is no picture for.
-    const int style = std::clamp(DataManager::getInstance().getCangTing(group), 1, ZhuangXiuManager::kStylesPerGroup);
+    const int style =
+        std::clamp(DataManager::getInstance().getCangTing(group), 1, ZhuangXiuManager::kStylesPerGroup);
     if (group == CangTing::kMen) showOnlyTag(room.child("men"), style);
     for (const Furnishing& furnishing : kFurnishings) {
         if (furnishing.group == group) restyle(room, furnishing, style);
