@@ -216,7 +216,7 @@ void Rig::shot(const std::string& file) {
 
 void Rig::gallery(const std::string& name) {
     const char* folder = std::getenv("TANSYFOLD_GALLERY");
-    if (!folder) return;
+    if (!folder || *folder == '\0') return;
     const auto [width, height] = outset_.window;
     const std::string size = outset_.window == kPlainWindow ? "" : fmt::format("@{}x{}", width, height);
     const std::filesystem::path file = std::filesystem::path(folder) / (name + size + ".png");

@@ -6,6 +6,7 @@
 #include "game/restaurant/dining/CanTingView.h"
 #include "game/restaurant/dining/GuKeView.h"
 #include "restaurant/Kitchens.h"
+#include "support/Cook.h"
 #include "support/Restaurant.h"
 
 namespace tansyfold {
@@ -29,11 +30,10 @@ std::string pictureOf(const Player& player, std::string_view path) {
     return player.node(path).as<Sprite>()->pictureFile();
 }
 
-class RestaurantAtEachSize : public testing::TestWithParam<Size> {};
-INSTANTIATE_TEST_SUITE_P(Restaurant, RestaurantAtEachSize,
-                         testing::Values(kPlainWindow, kWideWindow, kSquatWindow));
+using RestaurantWindows = AtEveryWindow;
+PLAY_AT_EVERY_WINDOW(RestaurantWindows);
 
-TEST_P(RestaurantAtEachSize, CustomersFillTheTablesAreServedAndPay) {
+TEST_P(RestaurantWindows, CustomersFillTheTablesAreServedAndPay) {
     Player player{
         afterTutorial(withPortions(5, {{"dengji", 5}, {"jinbi", 0}, {"cunqianguan", 0}}), GetParam())};
     player.enter(CURRENTSCENE::kRestaurant);

@@ -5,6 +5,7 @@
 #include "game/restaurant/warehouse/CangKuQianWangView.h"
 #include "game/restaurant/warehouse/CangKuView.h"
 #include "restaurant/Kitchens.h"
+#include "support/Cook.h"
 #include "support/Restaurant.h"
 
 namespace tansyfold {
@@ -29,11 +30,10 @@ std::string stockSeen(const Player& player, Ingredient ingredient) {
     return player.node("shuliang").findByTag(idOf(ingredient))->childAt<Label>(0).text();
 }
 
-class WarehouseAtEachSize : public testing::TestWithParam<Size> {};
-INSTANTIATE_TEST_SUITE_P(Warehouse, WarehouseAtEachSize,
-                         testing::Values(kPlainWindow, kWideWindow, kSquatWindow));
+using WarehouseWindows = AtEveryWindow;
+PLAY_AT_EVERY_WINDOW(WarehouseWindows);
 
-TEST_P(WarehouseAtEachSize, NeedsAreTickedOffAndTakenOnlyByCooking) {
+TEST_P(WarehouseWindows, NeedsAreTickedOffAndTakenOnlyByCooking) {
     Player player{afterTutorial(withStock(25, {{"dengji", 2}}), GetParam())};
     fetch(player, Dish::kFriedShrimp);
     EXPECT_THAT(needsSeen(player), ElementsAre(Ingredient::kShrimp, Ingredient::kLettuce, Ingredient::kEgg));
@@ -55,6 +55,21 @@ TEST_P(WarehouseAtEachSize, NeedsAreTickedOffAndTakenOnlyByCooking) {
     EXPECT_EQ(savedStock(player, Ingredient::kPotato), 25);
     EXPECT_EQ(player.saved("cai4_zhizuo"), 1);
     EXPECT_EQ(player.saved("cai4_open_effect"), 1);
+}
+
+TEST(Warehouse, AnEmptyDishLeadsThroughItsRecipeAndBackToTheBar) {
+    Cook cook{afterTutorial()};
+    cook.enter(CURRENTSCENE::kRestaurant);
+    goAndCook(cook, Dish::kButterPotato);
+    cook.finishDish();
+    cook.wait(0.6);
+    cook.tap("jixu");
+    cook.waitForScene();
+    EXPECT_EQ(portionsSeen(cook, Dish::kButterPotato), 5);
+    cook.wait(0.6);
+    cook.gallery("restaurant/portions_announced");
+    const Node& news = *cook.node("can").parent()->children().back();
+    EXPECT_EQ(news.child<Label>("num").text(), "5");
 }
 
 TEST(Warehouse, ADishLeadsToItsRecipe) {
@@ -120,10 +135,6 @@ TEST(Warehouse, TheThirdCookingCanBeSkippedForAWholeVideo) {
     player.wait(1);
     player.waitForScene();
     EXPECT_EQ(portionsSeen(player, Dish::kButterPotato), 5);
-    player.wait(0.3);
-    player.gallery("restaurant/portions_announced");
-    const Node& news = *player.node("can").parent()->children().back();
-    EXPECT_EQ(news.child<Label>("num").text(), "5");
 }
 
 TEST(Warehouse, TheCookButtonKeepsOnePulse) {
