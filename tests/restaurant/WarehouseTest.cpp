@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/actions/ActionRunner.h"
 #include "engine/nodes/Label.h"
 #include "game/restaurant/warehouse/CangKuKuaiSuView.h"
 #include "game/restaurant/warehouse/CangKuQianWangView.h"
@@ -141,22 +142,9 @@ TEST(Warehouse, TheCookButtonKeepsOnePulse) {
     Player player{afterTutorial()};
     fetch(player, Dish::kButterPotato);
     tickNeeds(player);
-    for (int i = 0; i < 5; ++i) {
-        tapStock(player, Ingredient::kCarrot);
-        player.wait(0.17);
-    }
-    // Pulses that are out of step would make it jump, as each in turn takes over.
-    const Node& button = player.node("zhizuo/zhizuo");
-    player.wait(1);
-    float least = 2;
-    float most = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        player.frame();
-        least = std::min(least, button.scale().x);
-        most = std::max(most, button.scale().x);
-    }
-    EXPECT_NEAR(least, 0.9, 0.01);
-    EXPECT_NEAR(most, 1.1, 0.01);
+    for (int i = 0; i < 3; ++i) tapStock(player, Ingredient::kCarrot);
+    EXPECT_EQ(player.heard("wancheng.mp3"), 4);
+    EXPECT_EQ(stage().actions().countOn(player.node("zhizuo/zhizuo")), 1);
 }
 
 TEST(Warehouse, WithoutADishItOnlyShowsWhatIsUnlocked) {

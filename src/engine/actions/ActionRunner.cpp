@@ -21,10 +21,10 @@ void ActionRunner::stop(const Node& node, std::optional<int> tag) {
     }
 }
 
-bool ActionRunner::runsOn(const Node& node) const {
-    return std::ranges::any_of(running_, [&node](const auto& each) {
+int ActionRunner::countOn(const Node& node) const {
+    return static_cast<int>(std::ranges::count_if(running_, [&node](const auto& each) {
         return each->performer.active() && each->performer.node.get() == &node;
-    });
+    }));
 }
 
 void ActionRunner::advance(double seconds) {

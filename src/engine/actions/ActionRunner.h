@@ -14,7 +14,7 @@ public:
     void start(Node& node, const Action& action);
     /// Stops the node's actions that carry `tag`, or all of them.
     void stop(const Node& node, std::optional<int> tag);
-    bool runsOn(const Node& node) const;
+    int countOn(const Node& node) const;
     void startTicking(Node& node) { ticking_.emplace_back(node); }
 
     void advance(double seconds);

@@ -150,7 +150,7 @@ void Node::stopActions(int tag) {
 }
 
 bool Node::hasActions() const {
-    return stage().actions().runsOn(*this);
+    return stage().actions().countOn(*this) > 0;
 }
 
 void Node::startTicking() {
