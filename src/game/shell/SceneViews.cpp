@@ -4,6 +4,7 @@
 #include "game/farm/NongChangView.h"
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
+#include "game/recipes/potato_salad/TuDouShaLaView.h"
 #include "game/restaurant/dining/CanTingView.h"
 #include "game/restaurant/warehouse/CangKuView.h"
 #include "game/shell/LogoView.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kButterPotato:
         return makeNode<HuangYouTuDouView>();
     case CURRENTSCENE::kPotatoSalad:
-        return nullptr;  // JOIN(TuDouShaLaView)
+        return makeNode<TuDouShaLaView>();
     case CURRENTSCENE::kCurryChicken:
         return makeNode<GaLiJiRouView>();
     case CURRENTSCENE::kFriedShrimp:

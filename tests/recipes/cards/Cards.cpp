@@ -7,6 +7,7 @@ namespace {
 
 constexpr Card kCards[] = {
     {Dish::kButterPotato, "butter_potato", playButterPotatoStep},
+    {Dish::kPotatoSalad, "potato_salad", playPotatoSaladStep},
     {Dish::kCurryChicken, "curry_chicken", playCurryChickenStep},
 };
 

@@ -23,6 +23,7 @@ const Card& cardOf(Dish dish);
 bool playPeelingStep(Cook& cook);
 
 void playButterPotatoStep(Cook& cook);
+void playPotatoSaladStep(Cook& cook);
 void playCurryChickenStep(Cook& cook);
 
 }  // namespace tansyfold

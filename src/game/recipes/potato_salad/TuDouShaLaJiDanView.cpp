@@ -1,0 +1,62 @@
+#include "game/recipes/potato_salad/TuDouShaLaJiDanView.h"
+
+#include "game/cooking/gestures/Cut.h"
+#include "game/cooking/gestures/RubOff.h"
+#include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
+
+namespace tansyfold {
+namespace {
+
+/// Lines 1 to 3 slice the egg; 4 to 6 cut across the slices.
+constexpr int kFirstCrossCut = 4;
+
+}  // namespace
+
+void TuDouShaLaJiDanView::onRun() {
+    loadPanel("qx_csb/CF_tudoushala_jidan.csb");
+    hideNodes({"jindutiao", "dao", "jindu/*"});
+    startAfter(kPanelDelay, kShell);
+}
+
+void TuDouShaLaJiDanView::decodeStep() {
+    switch (getStep()) {
+    case kShell:
+        HeadManager::addGuideHeadZuoYou(node("zhenban"));
+        popIn(node("jindutiao"));
+        return await<RubOff>({.pieces = "pi/*", .next = kDice});
+    case kDice:
+        HeadManager::removeGuideHead();
+        popOut(node("jindutiao"));
+        return bringKnife();
+    }
+}
+
+void TuDouShaLaJiDanView::bringKnife() {
+    sound().playAddTool();
+    Node& knife = node("dao");
+    knife.setOpacity(kOpaque - 1);
+    slideIn(knife, {0, kOffBottom.y - knife.position().y}, 1, then([this] { awaitDicing(); }));
+}
+
+void TuDouShaLaJiDanView::awaitDicing() {
+    node("dao").setOpacity(kOpaque);
+    await<Cut>({
+        .lines = "jindu",
+        .hint = Hint::kHandAbove,
+        .turned = [](int tag) { return tag >= kFirstCrossCut; },
+        .onCut = [this](int tag) { partPieces(tag); },
+        .next =
+            [this] {
+                node("dao").setOpacity(0);
+                finish();
+            },
+    });
+}
+
+void TuDouShaLaJiDanView::partPieces(int tag) {
+    if (tag < kFirstCrossCut) return nudge(tagged(nodes("jidan/*"), tag), {3.f * tag - 30, 0});
+    nudge(tagged(nodes("jidan/*/*"), tag), {0, 6.f * tag - 48});
+}
+
+}  // namespace tansyfold
