@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/Owned.h"
-#include "platform/WebAddress.h"
+#include "engine/core/WebAddress.h"
 
 namespace tansyfold {
 

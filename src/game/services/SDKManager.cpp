@@ -11,6 +11,7 @@
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/language/LanguageManager.h"
+#include "game/services/promotion/AppManager.h"
 
 namespace tansyfold {
 namespace {
@@ -141,7 +142,10 @@ void SDKManager::onBannerClose() {
 
 void SDKManager::setAppList(const std::string& packages) {
     DataManager::getInstance().getStringVector(packages, ",");
-    // JOIN(AppManager): addXinAppHttp(), addHuoBaoAppHttp(), addTuiChuAppHttp()
+    AppManager& apps = AppManager::getInstance();
+    apps.addXinAppHttp();
+    apps.addHuoBaoAppHttp();
+    apps.addTuiChuAppHttp();
 }
 
 void SDKManager::onSplashClose() {

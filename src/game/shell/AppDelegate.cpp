@@ -7,6 +7,7 @@
 #include "game/shell/GameMain.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
+#include "game/services/privacy/YinSiZhengCeManager.h"
 
 namespace tansyfold {
 namespace {
@@ -22,7 +23,7 @@ void AppDelegate::launch(Host& host) {
     logDebug("main: launching the game");
     SDKManager::getInstance().setHost(host);
     GameMain::onRun();
-    // JOIN(YinSiZhengCeManager): addYinSiHttp()
+    YinSiZhengCeManager::getInstance().addYinSiHttp();
     if (!hasConsent()) return askForConsent();
     ScreenManager::getInstance().changeScene(CURRENTSCENE::kLogo, false);
 }

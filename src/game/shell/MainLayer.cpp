@@ -1,6 +1,8 @@
 #include "game/shell/MainLayer.h"
 
 #include "game/services/Consent.h"
+#include "game/services/promotion/AppView.h"
+#include "game/services/promotion/TuiChuView.h"
 
 namespace tansyfold {
 
@@ -12,8 +14,12 @@ void MainLayer::addUINode(std::unique_ptr<Node> view) {
 
 bool MainLayer::onBackKey() {
     if (!hasConsent()) return true;
-    // JOIN(AppView): close the root's "app_view" if there is one, and return
-    // JOIN(TuiChuView): add one named "tuichu_view" to the root unless it has one
+    Node& root = stage().root();
+    if (Node* list = root.find(kAppViewName)) {
+        if (AppView* view = list->as<AppView>()) view->closeView();
+    } else if (!root.find(kTuiChuViewName)) {
+        root.add<TuiChuView>();
+    }
     return true;
 }
 

@@ -20,6 +20,8 @@
 #include "game/ui/HeadManager.h"
 #include "game/ui/SUIView.h"
 #include "game/ui/selection/SelectOperateManager.h"
+#include "game/services/rating/PingFenManager.h"
+#include "game/progress/tutorial/XinShouManager.h"
 
 namespace tansyfold {
 namespace {
@@ -88,7 +90,9 @@ void ScreenManager::greetScene() {
         data.setFirstHome(true);
     }
     SDKManager::getInstance().showBanner();
-    // JOIN(PingFenManager): check_add_pingfen() in the restaurant once the tutorial is over
+    if (currentScene == CURRENTSCENE::kRestaurant && XinShouManager::getInstance().isFinished()) {
+        PingFenManager::getInstance().check_add_pingfen();
+    }
     if (currentScene == CURRENTSCENE::kFriedShrimp) ADManager::getInstance().showInterstial();
 }
 

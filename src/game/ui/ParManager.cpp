@@ -61,11 +61,15 @@ void ParManager::addWanChengXiaoParticle(const Node& node, bool withSound) {
     if (withSound) sound().playEffect("wancheng.mp3");
 }
 
-void ParManager::addHuanRaoParticle(Node& node) {
-    Particles& system = node.add<Particles>("particle/huanrao/particle_huanrao.plist");
-    system.setName(kHuanRaoName);
+Particles& ParManager::addCirclingParticle(const std::string& file, Node& node) {
+    Particles& system = node.add<Particles>(file);
     const auto toCorner = [size = node.size()](Vec2 corner) { return moveTo(size.at(corner), 1); };
     system.run(forever(toCorner({1, 0}) >> toCorner({1, 1}) >> toCorner({0, 1}) >> toCorner({0, 0})));
+    return system;
+}
+
+void ParManager::addHuanRaoParticle(Node& node) {
+    addCirclingParticle("particle/huanrao/particle_huanrao.plist", node).setName(kHuanRaoName);
 }
 
 void ParManager::addHuanZhuangParticle(const Node& node, bool big) {

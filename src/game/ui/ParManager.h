@@ -12,6 +12,8 @@ public:
     static Particles& addParticle(const std::string& file, const Node& node);
     /// Inside the node, at its centre.
     static Particles& addNodeParticle(const std::string& file, Node& node);
+    /// Inside the node, running round its edge once in four seconds.
+    static Particles& addCirclingParticle(const std::string& file, Node& node);
 
     /// A sparkle for something that appears.
     static void addChuXianParticle(const Node& node);

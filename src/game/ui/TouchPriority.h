@@ -13,5 +13,6 @@ inline constexpr int kAppListPriority = kAbovePopUps - 9;
 inline constexpr int kExitDialogPriority = kAbovePopUps - 10;
 inline constexpr int kAppListOverDialogPriority = kAbovePopUps - 11;
 inline constexpr int kEffectLayerPriority = kAbovePopUps - 99;
+inline constexpr int kScreenshotPriority = kAbovePopUps - 100;
 
 }  // namespace tansyfold

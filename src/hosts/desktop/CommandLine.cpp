@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "hosts/desktop/system/Folders.h"
-#include "platform/WebAddress.h"
+#include "engine/core/WebAddress.h"
 
 namespace tansyfold {
 namespace {

@@ -10,6 +10,10 @@
 #include "game/shell/language/LanguagePaoPaoView.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/ParManager.h"
+#include "game/services/privacy/KeFuView.h"
+#include "game/services/privacy/YinSiZhengCeView.h"
+#include "game/services/promotion/MoreGamesView.h"
+#include "game/services/rating/RateUsView.h"
 
 namespace tansyfold {
 
@@ -19,10 +23,10 @@ void HomeView::onRun() {
     addButton(
         ui("start"), [this] { onStart(); }, [] { sound().playClickToolDouDou(); });
 
-    // JOIN(KeFuBtnView): add<KeFuBtnView>();
-    // JOIN(MoreGamesView): add<MoreGamesView>().setX(stage().safeArea().x);
-    // JOIN(YinSiZhengCeView): add<YinSiZhengCeView>();
-    // JOIN(RateUsView): add<RateUsView>();
+    add<KeFuBtnView>();
+    add<MoreGamesView>().setX(stage().safeArea().x);
+    add<YinSiZhengCeView>();
+    add<RateUsView>();
     add<LanguagePaoPaoView>();
 
     ui<Sprite>("title").setPicture(

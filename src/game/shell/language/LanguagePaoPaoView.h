@@ -1,20 +1,14 @@
 #pragma once
 
-#include "game/ui/BaseView.h"
+#include "game/shell/language/LanguageFaceButton.h"
 
 namespace tansyfold {
 
 /// The bubble on the home screen that names the current language and opens the picker.
-class LanguagePaoPaoView : public BaseView {
-public:
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-
+class LanguagePaoPaoView : public LanguageFaceButton {
 protected:
     void onRun() override;
-
-private:
-    void addAction();
+    void onTapped() override;
 };
 
 }  // namespace tansyfold

@@ -21,7 +21,6 @@ void LanguageView::choose(Language language) {
     LanguageManager::getInstance().setCurrentLanguage(language);
     // Views pick their words when they are built, so the home screen is built anew.
     ScreenManager::getInstance().changeScene(CURRENTSCENE::kHome);
-    // JOIN(MoreGamesBtnView): changeLanguage() on the ButtonLayer's more-games button
     ZhuUiView::get().changeLanguage();
 }
 

@@ -6,6 +6,9 @@
 #include "game/shell/SoundManager.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/ParManager.h"
+#include "game/services/promotion/MoreGamesView.h"
+#include "game/services/screenshot/PrintScreenView.h"
+#include "game/shell/UiLayer.h"
 
 namespace tansyfold {
 namespace {
@@ -63,7 +66,7 @@ void ButtonLayer::init() {
     addButton(column, "music_on", [this] { switchSound(false); });
     addButton(column, "music_off", [this] { switchSound(true); });
     addButton(column, "save", [this] {
-        // JOIN(PrintScreenView): UiLayer::getInstance().add<PrintScreenView>();
+        UiLayer::getInstance().add<PrintScreenView>();
         click();
         squash(btnMenu_->child("save"));
     }).setVisible(false);
@@ -94,7 +97,7 @@ void ButtonLayer::init() {
     last.setScaleX(-buttonScale());
     last.setVisible(false);
 
-    moreGamesBtn_ = add<Node>();  // JOIN(MoreGamesBtnView): add<MoreGamesBtnView>()
+    moreGamesBtn_ = add<MoreGamesBtnView>();
 
     onSetOff();
     showSoundButton();

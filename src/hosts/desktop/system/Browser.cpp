@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "platform/WebAddress.h"
+#include "engine/core/WebAddress.h"
 
 namespace tansyfold {
 

@@ -1,4 +1,4 @@
-#include "platform/WebAddress.h"
+#include "engine/core/WebAddress.h"
 
 #include <strings.h>
 #include <algorithm>
