@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "platform/Owned.h"
 #include "engine/core/WebAddress.h"
+#include "platform/Owned.h"
 
 namespace tansyfold {
 

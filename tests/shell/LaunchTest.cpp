@@ -100,8 +100,14 @@ TEST(Home, EverythingToTouchIsInsideTheWindowAndApartAtEveryShape) {
         player.gallery("shell/home");
 
         const Node& age = *player.sees<HomeView>()->children("").back();
-        const std::vector<Rect> boxes{player.node("start").worldBox(), player.node("fcm").worldBox(),
-                                      age.worldBox(), player.node("paopao").findByTag(2)->worldBox()};
+        const std::vector<Rect> boxes{player.node("start").worldBox(),
+                                      player.node("fcm").worldBox(),
+                                      age.worldBox(),
+                                      player.node("paopao/#2").worldBox(),
+                                      player.node("yinsizhengce/#2").worldBox(),
+                                      player.node("kefu").worldBox(),
+                                      player.node("common").worldBox(),
+                                      player.node("moregames").worldBox()};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_NEAR(boxes[i].intersection(Rect::of(window)).width, boxes[i].width, 0.01) << i;
             EXPECT_NEAR(boxes[i].intersection(Rect::of(window)).height, boxes[i].height, 0.01) << i;

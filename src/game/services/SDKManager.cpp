@@ -8,10 +8,10 @@
 #include "game/progress/state/DataManager.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/RewardVideoManager.h"
+#include "game/services/promotion/AppManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/language/LanguageManager.h"
-#include "game/services/promotion/AppManager.h"
 
 namespace tansyfold {
 namespace {

@@ -4,10 +4,10 @@
 #include "game/services/Consent.h"
 #include "game/services/SDKManager.h"
 #include "game/services/privacy/YinSiView.h"
+#include "game/services/privacy/YinSiZhengCeManager.h"
 #include "game/shell/GameMain.h"
 #include "game/shell/MainLayer.h"
 #include "game/shell/ScreenManager.h"
-#include "game/services/privacy/YinSiZhengCeManager.h"
 
 namespace tansyfold {
 namespace {

@@ -5,9 +5,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/draw/PictureCache.h"
 #include "game/progress/state/DataManager.h"
+#include "game/progress/tutorial/XinShouManager.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/RewardVideoManager.h"
+#include "game/services/rating/PingFenManager.h"
 #include "game/shell/EffectLayer.h"
 #include "game/shell/LoadingView.h"
 #include "game/shell/MainLayer.h"
@@ -20,8 +22,6 @@
 #include "game/ui/HeadManager.h"
 #include "game/ui/SUIView.h"
 #include "game/ui/selection/SelectOperateManager.h"
-#include "game/services/rating/PingFenManager.h"
-#include "game/progress/tutorial/XinShouManager.h"
 
 namespace tansyfold {
 namespace {

@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
-#include "hosts/desktop/system/Folders.h"
 #include "engine/core/WebAddress.h"
+#include "hosts/desktop/system/Folders.h"
 
 namespace tansyfold {
 namespace {

@@ -21,10 +21,12 @@ constexpr float kSpaceBelowText = 100;
 void YinSiZhengCeKuangView::onRun() {
     loadBackground("yinsizhengcekuang/yinsizhengcekuang_heng_bj.csb",
                    {.scale = SCALETYPE::kFill, .design = kServiceDesignSize});
-    closeNode_ = addChild(ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng_close.csb",
-                                                           {ALIGNTYPE::kTop, SCALETYPE::kFitWidth, kServiceDesignSize}));
+    closeNode_ = addChild(
+        ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng_close.csb",
+                                         {ALIGNTYPE::kTop, SCALETYPE::kFitWidth, kServiceDesignSize}));
     addButton(closeNode_->child("close"), [this] { remove(); });
-    addSpinner(*this, stage().windowSize().centre(), ScreenManager::getScreenSmallScale()).setName(kWaitingName);
+    addSpinner(*this, stage().windowSize().centre(), ScreenManager::getScreenSmallScale())
+        .setName(kWaitingName);
     addBuJu();
     addNeiRong();
 }
@@ -60,8 +62,9 @@ void YinSiZhengCeKuangView::addNeiRong() {
     scroll_ = add<ScrollView>(Size{window.width, window.height - bar});
     scroll_->setName("scroll_view");
     scroll_->setBounces(false);
-    setUINode(&scroll_->content().addChild(ReaderManager::getNodeFromStudio(
-        "yinsizhengcekuang/yinsizhengcekuang_heng.csb", {.align = ALIGNTYPE::kTop, .design = kServiceDesignSize})));
+    setUINode(&scroll_->content().addChild(
+        ReaderManager::getNodeFromStudio("yinsizhengcekuang/yinsizhengcekuang_heng.csb",
+                                         {.align = ALIGNTYPE::kTop, .design = kServiceDesignSize})));
 
     Label& info = ui<Label>("info");
     TextStyle style = info.style();

@@ -65,7 +65,8 @@ void YinSiZhengCeManager::onResponseCallback(const HttpResponse& response) {
 void YinSiZhengCeManager::decodeNeiRong(std::string_view html) {
     std::string text;
     for (const std::string_view paragraph : decodeNeiRongQie(html, "</p>")) {
-        for (const std::string_view line : decodeNeiRongQie(paragraph, "<br/>")) text += decodeNeiRongQu(line) + '\n';
+        for (const std::string_view line : decodeNeiRongQie(paragraph, "<br/>"))
+            text += decodeNeiRongQu(line) + '\n';
     }
     setYinSiNeiRong(std::move(text));
 }

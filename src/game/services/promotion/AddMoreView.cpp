@@ -82,13 +82,15 @@ void AddMoreView::startWobbling() {
     const std::vector<Node*> slots = ui("root").children();
     const Action wobble = rotateTo(10, 0.15f) >> rotateTo(-10, 0.2f) >> rotateTo(0, 0.15f);
     float delay = 0;
-    for (Node* slot : slots) slot->run(wait(delay++) >> forever(wobble >> wait(static_cast<float>(slots.size()))));
+    for (Node* slot : slots)
+        slot->run(wait(delay++) >> forever(wobble >> wait(static_cast<float>(slots.size()))));
 }
 
 bool AddMoreView::onTouchBegan(const Touch& touch) {
     const std::vector<Node*> slots = ui("root").children();
-    const auto hit = std::ranges::find_if(
-        slots, [&touch](const Node* slot) { return getIsClickNodeCircle(slot, touch.location, kTouchDiameter); });
+    const auto hit = std::ranges::find_if(slots, [&touch](const Node* slot) {
+        return getIsClickNodeCircle(slot, touch.location, kTouchDiameter);
+    });
     setClickNode(hit == slots.end() ? nullptr : *hit);
     return getClickNode() != nullptr;
 }

@@ -25,7 +25,9 @@ std::vector<APP_TYPE> readApps(const std::string& body) {
 
     for (const JsonReply::Value& entry : entries->GetArray()) {
         if (!entry.IsObject()) continue;
-        const auto text = [&entry](const char* name) { return JsonReply::text(JsonReply::member(&entry, name)); };
+        const auto text = [&entry](const char* name) {
+            return JsonReply::text(JsonReply::member(&entry, name));
+        };
         const JsonReply::Value* id = JsonReply::member(&entry, "app_id");
         apps.push_back({.app_id = id && id->IsInt() ? id->GetInt() : 0,
                         .app_name = text("app_name"),
@@ -68,7 +70,8 @@ void AppList::onResponseCallback(const HttpResponse& response) {
     for (APP_TYPE& app : readApps(response.body)) {
         loaded_ = true;
         const bool isInstalled = std::ranges::count(installed, app.package) > 0;
-        logDebug(fmt::format("AppList : package_name = {} is {}installed", app.package, isInstalled ? "" : "not "));
+        logDebug(fmt::format("AppList : package_name = {} is {}installed", app.package,
+                             isInstalled ? "" : "not "));
         if (isInstalled || !links.insert(app.app_link).second) continue;
         logDebug(fmt::format("AppList : http_{}_app", name_));
         logDebug(fmt::format("http {}_app name:{}\niamge:{}\nimage1:{}\nimage2:{}", name_, app.app_name,

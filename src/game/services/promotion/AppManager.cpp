@@ -53,7 +53,8 @@ void AppManager::drawHuoBaoBadges() {
 
 std::optional<int> AppManager::getNotGoodIndex(Badges& badges) {
     std::ranges::sort(badges);
-    for (int i = 0; i < std::ssize(badges); ++i) logDebug(fmt::format("AppList : Bottom_New[{}] = {}", i, badges[i]));
+    for (int i = 0; i < std::ssize(badges); ++i)
+        logDebug(fmt::format("AppList : Bottom_New[{}] = {}", i, badges[i]));
     for (int i = 0; i + 1 < std::ssize(badges); ++i) {
         if (const int gap = badges[i + 1] - badges[i]; gap <= 1) return i + gap;
     }

@@ -32,7 +32,8 @@ void whenIconIsThere(Node& owner, float interval, AppList& list, int index, Call
 
 void nameSlot(Node& slot, const APP_TYPE& app) {
     slot.setName(app.app_name);
-    if (auto* label = dynamic_cast<Label*>(slot.find("name"))) label->setText(cutText(app.app_name, kLongestAppLabel));
+    if (auto* label = dynamic_cast<Label*>(slot.find("name")))
+        label->setText(cutText(app.app_name, kLongestAppLabel));
 }
 
 Sprite* addIconTo(Node& slot, const APP_TYPE& app) {

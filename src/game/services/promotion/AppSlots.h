@@ -17,7 +17,8 @@ inline constexpr const char* kCaiViewName = "cai_view";
 /// More bytes than any label can show; setting a longer text would only cost time.
 inline constexpr std::size_t kLongestAppLabel = 120;
 
-/// Runs `then` now if `ready` holds, and otherwise as soon as `owner`, looking every `interval`, finds it does.
+/// Runs `then` now if `ready` holds, and otherwise as soon as `owner`, looking every `interval`, finds it
+/// does.
 void whenReady(Node& owner, float interval, std::function<bool()> ready, Callback then);
 /// The same for an app's icon, which is asked for meanwhile.
 void whenIconIsThere(Node& owner, float interval, AppList& list, int index, Callback then);

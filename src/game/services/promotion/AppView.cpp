@@ -95,7 +95,8 @@ bool AppView::getHttp() {
 void AppView::makeRoomForHotApps() {
     gengDuoCengCount_ = (apps().huoBaoApps.size() + kAppsInALayer - 1) / kAppsInALayer;
     Node& end = ui("end");
-    end.setY(ui("gundong/gengduo").position().y - kLayerHeight * ui("gundong/xin").scale().x * gengDuoCengCount_);
+    end.setY(ui("gundong/gengduo").position().y -
+             kLayerHeight * ui("gundong/xin").scale().x * gengDuoCengCount_);
     canScroll_ = end.position().y < 0;
 
     const Size window = stage().windowSize();
@@ -116,8 +117,8 @@ void AppView::addXin(int index) {
 
 void AppView::addGengDuoCeng(int layer) {
     if (layer == gengDuoCengCount_) return;
-    Node& shelf =
-        ui("gundong/gengduo").addChild(ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", kAsAuthored));
+    Node& shelf = ui("gundong/gengduo")
+                      .addChild(ReaderManager::getNodeFromStudio("apps/apps_1ceng_heng.csb", kAsAuthored));
     hideAll(shelf.child("gengduo").children());
     shelf.setTag(layer);
     shelf.setY(-kLayerHeight * shelf.child("gengduo").scale().y * layer);

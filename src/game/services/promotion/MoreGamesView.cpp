@@ -44,7 +44,8 @@ Node& MoreGamesView::addAction() {
     face.setTag(0);
     face.setPosition(button.size().centre());
     face.setScale(1.85f);
-    button.run(forever(wait(0.75f) >> call([&face] { face.setPicture(FacePictures::getInstance().next()); })));
+    button.run(
+        forever(wait(0.75f) >> call([&face] { face.setPicture(FacePictures::getInstance().next()); })));
     ParManager::addCirclingParticle("moregames/anniu_gen.plist", button);
     return button;
 }

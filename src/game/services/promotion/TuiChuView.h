@@ -5,7 +5,8 @@
 
 namespace tansyfold {
 
-/// The exit dialog that the back key opens, above every layer: leave, stay, or look at up to three other apps.
+/// The exit dialog that the back key opens, above every layer: leave, stay, or look at up to three other
+/// apps.
 class TuiChuView : public SUIView {
 protected:
     void onRun() override;

@@ -9,7 +9,8 @@ namespace tansyfold {
 
 void PingFenView::onRun() {
     addGrayLayer();
-    loadUI("pingfen_res/PingFen_node.csb", {.align = ALIGNTYPE::kOrigin}).setPosition(stage().windowSize().centre());
+    loadUI("pingfen_res/PingFen_node.csb", {.align = ALIGNTYPE::kOrigin})
+        .setPosition(stage().windowSize().centre());
     int number = 0;
     for (const char* worded : {"bg/biaoti", "bg/neirong", "bg/queren", "bg/quxiao"}) {
         showInEnglish(ui<Sprite>(worded), "pingfen_res/w_yingwen_" + std::to_string(++number) + ".png");

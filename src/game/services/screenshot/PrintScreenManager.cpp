@@ -11,7 +11,8 @@ std::shared_ptr<Picture> PrintScreenManager::printScreen() {
     isSaved_ = false;
     const Size window = stage().windowSize();
     if (!printTexture_) {
-        printTexture_ = makeNode<RenderTarget>(static_cast<int>(window.width), static_cast<int>(window.height));
+        printTexture_ =
+            makeNode<RenderTarget>(static_cast<int>(window.width), static_cast<int>(window.height));
     }
     printTexture_->clear();
     printTexture_->paint(MainLayer::getInstance());

@@ -3,6 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "game/services/SDKManager.h"
+#include "game/services/privacy/KeFuView.h"
+#include "game/services/privacy/YinSiZhengCeView.h"
+#include "game/services/promotion/MoreGamesView.h"
+#include "game/services/rating/RateUsView.h"
 #include "game/shell/ReaderManager.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
@@ -10,10 +14,6 @@
 #include "game/shell/language/LanguagePaoPaoView.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/ParManager.h"
-#include "game/services/privacy/KeFuView.h"
-#include "game/services/privacy/YinSiZhengCeView.h"
-#include "game/services/promotion/MoreGamesView.h"
-#include "game/services/rating/RateUsView.h"
 
 namespace tansyfold {
 

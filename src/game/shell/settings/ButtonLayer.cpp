@@ -2,13 +2,13 @@
 
 #include "engine/actions/Actions.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/ScreenManager.h"
-#include "game/shell/SoundManager.h"
-#include "game/ui/EffectManager.h"
-#include "game/ui/ParManager.h"
 #include "game/services/promotion/MoreGamesView.h"
 #include "game/services/screenshot/PrintScreenView.h"
+#include "game/shell/ScreenManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/UiLayer.h"
+#include "game/ui/EffectManager.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
