@@ -34,7 +34,7 @@ struct SaladCook : Cook {
         return static_cast<int>(
             std::ranges::count_if(view().nodes(pattern), [](Node* n) { return isShown(*n); }));
     }
-    /// Whether a hand of this name moves over the node.
+    /// Whether a hand of this name is on the node.
     bool handIsOn(std::string_view hand, std::string_view pattern) const {
         return find(hand) && part(pattern).worldBox().contains(node(hand).worldPosition());
     }
