@@ -6,4 +6,8 @@ std::string resourceRoot() {
     return TANSYFOLD_RESOURCES;
 }
 
+std::string sourceRoot() {
+    return TANSYFOLD_SOURCES;
+}
+
 }  // namespace tansyfold

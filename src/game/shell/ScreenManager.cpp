@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/draw/PictureCache.h"
 #include "game/progress/state/DataManager.h"
 #include "game/progress/tutorial/XinShouManager.h"
@@ -75,6 +76,7 @@ void ScreenManager::switchBehindCover() {
 }
 
 void ScreenManager::loadingCallBack() {
+    logDebug("showing scene " + std::to_string(static_cast<int>(currentScene)));
     if (currentScene != CURRENTSCENE::kLogo) SoundManager::getInstance().playBgSound("sound/bg.mp3");
     ZhuUiView::get().changeScene();
     ButtonLayer::getInstance().changeScene();

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/SqliteStore.h"
+#include "player/Player.h"
+#include "player/ResourceRoot.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
+
+namespace tansyfold {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// Where the buttons on the way lie, in window points, found by a rehearsal without a window.
+std::map<std::string, Vec2> rehearse() {
+    std::map<std::string, Vec2> places;
+    Player player;
+    const auto press = [&](const char* button) {
+        player.waitUntil([&] { return player.find(button) != nullptr; });
+        player.wait(5);
+        player.tap(places[button] = Rig::centreOf(player.node(button)));
+    };
+    for (const char* button : {"agree", "btn_ok", "start"}) press(button);
+    player.back();
+    press("tuichu");
+    return places;
+}
+
+/// The program itself, on a display of its own.
+class RealWindow : public testing::Test {
+protected:
+    static std::string program() { return std::filesystem::path(resourceRoot()).parent_path() / "tansyfold"; }
+
+    /// Tries again and again, because the game keeps real time on a machine that may be busy.
+    static bool eventually(
+        const std::function<bool()>& done, const std::function<void()>& attempt = [] {}) {
+        for (const auto end = std::chrono::steady_clock::now() + 120s;
+             std::chrono::steady_clock::now() < end;) {
+            if (done()) return true;
+            attempt();
+            std::this_thread::sleep_for(250ms);
+        }
+        return done();
+    }
+
+    std::string xdotool(std::vector<std::string> words) {
+        words.insert(words.begin(), "xdotool");
+        Process(words, folder / "xdotool.log").waitForExit();
+        const std::string output = folder.read("xdotool.log");
+        return output.substr(0, output.find('\n'));
+    }
+
+    /// Clicks a point of the game, allowing for the bars around it in a window of another shape.
+    void click(Vec2 point) {
+        const float scale = std::min(size.width / kPlainWindow.width, size.height / kPlainWindow.height);
+        const Vec2 pixel = size.centre() + (point - kPlainWindow.centre()) * Vec2{scale, -scale};
+        xdotool({"mousemove", "--window", window, std::to_string(static_cast<int>(pixel.x)),
+                 std::to_string(static_cast<int>(pixel.y)), "click", "1"});
+    }
+
+    std::function<bool()> logs(const std::string& line) {
+        return [this, line] { return folder.read("game.log").find(line) != std::string::npos; };
+    }
+
+    TempFolder folder;
+    std::string window;
+    Size size = kPlainWindow;
+};
+
+TEST_F(RealWindow, IsPlayedIntoTheRestaurantResizedAndQuit) {
+    std::map<std::string, Vec2> places = rehearse();
+    const Process display({"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"},
+                          folder / "display.log");
+    ASSERT_TRUE(eventually([this] { return folder.read("display.log").ends_with('\n'); }));
+    setenv("DISPLAY", (':' + std::to_string(std::stoi(folder.read("display.log")))).c_str(), true);
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+
+    Process game({program(), "--verbose", "--save", folder / "save.db"}, folder / "game.log");
+    ASSERT_TRUE(eventually(logs("launching"))) << folder.read("game.log");
+    ASSERT_TRUE(eventually([this] { return !window.empty(); },
+                           [this] {
+                               window = xdotool({"search", "--onlyvisible", "--name", "^Tansyfold$"});
+                           }));
+
+    ASSERT_TRUE(eventually(logs("scene 1"), [&] {
+        click(places["agree"]);
+        click(places["btn_ok"]);
+    }));
+    ASSERT_TRUE(eventually(logs("scene 2")));
+    ASSERT_TRUE(eventually(logs("scene 4"), [&] { click(places["start"]); }));
+
+    size = {800, 800};
+    xdotool({"windowsize", "--sync", window, "800", "800"});
+    ASSERT_TRUE(eventually([&game] { return game.exitStatus().has_value(); },
+                           [&] {
+                               xdotool({"windowfocus", window, "key", "Escape"});
+                               click(places["tuichu"]);
+                           }));
+
+    EXPECT_EQ(game.exitStatus(), 0) << folder.read("game.log");
+    EXPECT_THAT(folder.read("game.log"), HasSubstr("onExit"));
+    const SqliteStore saved(folder / "save.db");
+    EXPECT_TRUE(saved.getBool("yinsi_agree", false));
+    EXPECT_TRUE(saved.getBool("cai1_open", false)) << "the restaurant drew no menu";
+}
+
+TEST_F(RealWindow, WithoutADisplayThereIsOneClearLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), true);
+    EXPECT_EQ(Process({program(), "--save", folder / "save.db"}, folder / "game.log").waitForExit(), 1);
+    EXPECT_THAT(folder.read("game.log"), testing::MatchesRegex("tansyfold: [^\n]*display[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace tansyfold
