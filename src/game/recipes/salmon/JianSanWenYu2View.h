@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/cooking/StepScreen.h"
+
+namespace tansyfold {
+
+/// Pan-fried salmon, second screen: the fillet, a lemon and garlic are cut on the board.
+class JianSanWenYu2View : public StepScreen {
+public:
+    enum : GAME_STEP {
+        kFetchFillet = 167,
+        kCutFillet = 168,
+        kPlateFillet = 169,
+        kFetchLemon = 170,
+        kCutLemon = 171,
+        kPlateLemon = 172,
+        kPrepareGarlic = 173,
+        kEnd = 184,
+    };
+
+protected:
+    void onRun() override;
+    void decodeStep() override;
+
+private:
+    /// Waits until `food` has been carried to the board, where it drops in as `onBoard`.
+    void awaitOnBoard(const std::string& food, const std::string& onBoard, Next next);
+    /// What the finished line of this tag does to the fillet.
+    void cutFillet(int line);
+    void halveLemon();
+};
+
+}  // namespace tansyfold
