@@ -11,6 +11,7 @@ inline constexpr Vec2 kLevelMouth{0.1f, 0.58f};
 inline constexpr Vec2 kSpatulaBlade{0.22f, 0.19f};
 inline constexpr Vec2 kSlottedLadleBowl{0.25f, 0.12f};
 inline constexpr Vec2 kSoupLadleBowl{0.2f, 0.24f};
+inline constexpr Vec2 kTongsGrip{0.18f, 0.13f};
 
 /// Stirs until the bar is full, and lifts.
 void stir(Cook& cook, std::string_view spatula);

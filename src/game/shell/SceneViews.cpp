@@ -5,6 +5,7 @@
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
 #include "game/recipes/potato_salad/TuDouShaLaView.h"
+#include "game/recipes/salmon/JianSanWenYuView.h"
 #include "game/restaurant/dining/CanTingView.h"
 #include "game/restaurant/warehouse/CangKuView.h"
 #include "game/shell/LogoView.h"
@@ -35,7 +36,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kFriedShrimp:
         return nullptr;  // JOIN(ZhaXiaView)
     case CURRENTSCENE::kSalmon:
-        return nullptr;  // JOIN(JianSanWenYuView)
+        return makeNode<JianSanWenYuView>();
     case CURRENTSCENE::kHamburger:
         return nullptr;  // JOIN(HanBaoView)
     case CURRENTSCENE::kSteak:

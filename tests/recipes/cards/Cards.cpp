@@ -9,6 +9,7 @@ constexpr Card kCards[] = {
     {Dish::kButterPotato, "butter_potato", playButterPotatoStep},
     {Dish::kPotatoSalad, "potato_salad", playPotatoSaladStep},
     {Dish::kCurryChicken, "curry_chicken", playCurryChickenStep},
+    {Dish::kSalmon, "salmon", playSalmonStep},
 };
 
 }  // namespace

@@ -25,5 +25,6 @@ bool playPeelingStep(Cook& cook);
 void playButterPotatoStep(Cook& cook);
 void playPotatoSaladStep(Cook& cook);
 void playCurryChickenStep(Cook& cook);
+void playSalmonStep(Cook& cook);
 
 }  // namespace tansyfold

@@ -33,7 +33,7 @@ void JianSanWenYu1View::decodeStep() {
                             .onHit =
                                 [this](Node&) {
                                     node(kDirty).setOpacity(kOpaque);
-                                    ParManager::addWanChengXiaoParticle(node(kDirty));
+                                    ParManager::addWanChengXiaoParticle(node(kDirty), true);
                                 },
                             .pass = Pass::kOnLift,
                             .next = kTapOn});
@@ -58,7 +58,7 @@ void JianSanWenYu1View::rub() {
     Node& dirty = node(kDirty);
     dirty.setOpacity(dirty.opacity() - kDirtPerRub);
     turnInWater(dirty);
-    if (dirty.opacity() == 0) ParManager::addWanChengXiaoParticle(dirty);
+    if (dirty.opacity() == 0) ParManager::addWanChengXiaoParticle(dirty, true);
 
     Node& clean = node(kClean);
     clean.setOpacity(kOpaque - dirty.opacity());

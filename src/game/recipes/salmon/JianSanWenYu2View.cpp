@@ -87,7 +87,8 @@ void JianSanWenYu2View::cutFillet(int line) {
 void JianSanWenYu2View::halveLemon() {
     hideNodes({kLemon});
     showNodes({kLemonHalves});
-    for (Node* half : node(kLemonHalves).children()) nudge({half}, {half->tag() == kLeftHalf ? -kGap : kGap, 0});
+    for (Node* half : node(kLemonHalves).children())
+        nudge({half}, {half->tag() == kLeftHalf ? -kGap : kGap, 0});
 }
 
 }  // namespace tansyfold

@@ -95,15 +95,18 @@ void JianSanWenYu3View::decodeStep() {
     case kAskForLemon:
         return awaitAddition({.item = kSeasoningTray + "/ningmeng", .empties = "*", .next = kSqueezeLemon});
     case kSqueezeLemon:
-        return addToPan(kSeasoningTray, "ningmeng", {.sound = kPlopSound, .seconds = 0.67f, .next = kAskForSalt});
+        return addToPan(kSeasoningTray, "ningmeng",
+                        {.sound = kPlopSound, .seconds = 0.67f, .next = kAskForSalt});
     case kAskForSalt:
         return awaitAddition({.item = kSeasoningTray + "/jiaoyan",
                               .carry = {.picture = "QX/CF/jianyu/yan_2.png"},
                               .next = kSprinkleSalt});
     case kSprinkleSalt:
-        return addToPan(
-            kSeasoningTray, "jiaoyan",
-            {.file = clipFile("yan"), .loopSound = kSprinklingSound, .seconds = 0.92f, .next = kFrySecondSide});
+        return addToPan(kSeasoningTray, "jiaoyan",
+                        {.file = clipFile("yan"),
+                         .loopSound = kSprinklingSound,
+                         .seconds = 0.92f,
+                         .next = kFrySecondSide});
 
     case kFrySecondSide:
         return fry(5, kSwitchOff);

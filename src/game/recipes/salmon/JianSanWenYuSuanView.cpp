@@ -68,7 +68,10 @@ void JianSanWenYuSuanView::awaitRubbing(const std::string& group, const std::str
     await<RubOff>({
         .pieces = group + "/*",
         .sound = sound,
-        .leave = [](float side) { return together(moveBy({400 * side, 0}, 0.5f), fadeOut(0.5f)); },
+        .leave =
+            [](float side) {
+                return together(moveBy({400 * side, 0}, 0.5f), fadeOut(0.5f));
+            },
         .onPiece =
             [](Node& piece) {
                 if (RubOff::countOn(piece.parent()->children()) == 0) HeadManager::removeGuideHead();
