@@ -52,7 +52,8 @@ Node& StepView::addClip(Clip clip) {
     if (!clip.loopSound.empty()) sound().playLoopEffect(clip.loopSound);
     if (!clip.sound.empty()) sound().playEffect(clip.sound);
 
-    Node& animation = ui().addChild(
+    Node& parent = clip.ridesOn.empty() ? ui() : node(clip.ridesOn);
+    Node& animation = parent.addChild(
         ReaderManager::getActionNodeFromStudio(clip.file, kAsAuthored, ReaderManager::kOnce, clip.timeline));
     const Action finish = call([this, clip] {
         for (Node* item : nodes(clip.restores)) item->setOpacity(kOpaque);

@@ -17,6 +17,8 @@ struct Clip {
     std::string file;
     /// A named stretch of the file; all of it when empty.
     std::string timeline;
+    /// What the clip is added to, so as to leave with it: a tray. The whole scene when empty.
+    std::string ridesOn;
     /// Hidden while the clip plays, because the clip draws it.
     std::string inPlaceOf;
     /// Shown at the start: what the deed leaves behind, inside `inPlaceOf`.

@@ -6,6 +6,7 @@
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
 #include "game/recipes/potato_salad/TuDouShaLaView.h"
 #include "game/recipes/salmon/JianSanWenYuView.h"
+#include "game/recipes/steak/NiuPaiView.h"
 #include "game/restaurant/dining/CanTingView.h"
 #include "game/restaurant/warehouse/CangKuView.h"
 #include "game/shell/LogoView.h"
@@ -40,7 +41,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kHamburger:
         return nullptr;  // JOIN(HanBaoView)
     case CURRENTSCENE::kSteak:
-        return nullptr;  // JOIN(NiuPaiView)
+        return makeNode<NiuPaiView>();
     case CURRENTSCENE::kFruitJuice:
         return nullptr;  // JOIN(GuoZhiView)
     default:

@@ -10,6 +10,7 @@ constexpr Card kCards[] = {
     {Dish::kPotatoSalad, "potato_salad", playPotatoSaladStep},
     {Dish::kCurryChicken, "curry_chicken", playCurryChickenStep},
     {Dish::kSalmon, "salmon", playSalmonStep},
+    {Dish::kSteak, "steak", playSteakStep},
 };
 
 }  // namespace

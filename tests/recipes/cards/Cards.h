@@ -26,5 +26,6 @@ void playButterPotatoStep(Cook& cook);
 void playPotatoSaladStep(Cook& cook);
 void playCurryChickenStep(Cook& cook);
 void playSalmonStep(Cook& cook);
+void playSteakStep(Cook& cook);
 
 }  // namespace tansyfold

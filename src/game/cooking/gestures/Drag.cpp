@@ -16,6 +16,10 @@ void Drag::start() {
     if (from) HeadManager::addMoveHead(*from, to);
 }
 
+Node* Drag::itemAt(Vec2 point) const {
+    return options_.anywhere ? firstUnspent() : CarryGesture::itemAt(point);
+}
+
 void Drag::onGrab() {
     arrived_ = false;
     showGuide(options_.guide, view().node(options_.target));

@@ -24,6 +24,8 @@ public:
         std::string hintTo;
         Guide guide = Guide::kNone;
         bool whileSliding = false;
+        /// Any touch picks the item up, wherever it comes down.
+        bool anywhere = false;
 
         Spend spend = Spend::kItem;
         /// The parts of the item that are hidden on arrival, as a pattern from the item: the food in a bowl.
@@ -48,6 +50,7 @@ public:
     void start() override;
 
 private:
+    Node* itemAt(Vec2 point) const override;
     void onGrab() override;
     void onCarry(Vec2 tip) override;
     void onRelease() override;

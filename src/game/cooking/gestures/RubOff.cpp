@@ -22,7 +22,9 @@ int RubOff::countOn(const Nodes& pieces) {
 void RubOff::move(const Touch& touch) {
     if (!armed()) return;
     for (Node* piece : view().nodes(options_.pieces)) {
-        if (piece->opacity() == Node::kOpaque && touches(*piece, touch.location)) takeOff(*piece);
+        if (piece->opacity() != Node::kOpaque || !touches(*piece, touch.location)) continue;
+        takeOff(*piece);
+        if (options_.onePerMove) return;
     }
 }
 

@@ -16,6 +16,8 @@ public:
         std::function<Action(float side)> leave;
         /// The progress bar that shows the share of pieces that are off. Empty for none.
         std::string bar = "jindutiao/bar";
+        /// Where pieces overlap, a move takes only the first of them.
+        bool onePerMove = false;
         std::function<void(Node& piece)> onPiece;
         Next next;
     };

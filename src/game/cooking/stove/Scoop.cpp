@@ -58,9 +58,9 @@ void Scoop::play(std::optional<Clip> clip, bool toolReturns) {
 }
 
 void Scoop::pointTheWay() {
-    if (full_) return showGuide(Guide::kPoint, view().node(options_.to));
+    if (full_) return showGuide(options_.guide, view().node(options_.to));
     if (isDone() || (options_.vanishes && !copy().visible())) return removeGuide();
-    showGuide(Guide::kPoint, view().node(options_.fromGuide.empty() ? options_.from : options_.fromGuide));
+    showGuide(options_.guide, view().node(options_.fromGuide.empty() ? options_.from : options_.fromGuide));
 }
 
 }  // namespace tansyfold

@@ -22,6 +22,7 @@ public:
         std::string tool;
         Carry carry;
         Hint hint = Hint::kSlideIn;
+        Guide guide = Guide::kPoint;
         /// The food on the tool at rest, as a pattern from the tool; empty when it shows none.
         std::string load = "#0";
         /// The food on the carried tool. A tool that is carried as a copy of itself needs none.
