@@ -65,8 +65,9 @@ TEST(Steak, TheSlicesAreTakenFromAnywhereAndTheFloretsComeOffOneAtATime) {
 
     cook.playTo(Board::kPickFlorets);
     cook.wait(1);
+    EXPECT_NEAR(cook.node("tishiquan_head").worldPosition().y, cook.at("qie/xilanhua/xilanhua/#1").y, 1);
     const Vec2 betweenTwoBuds =
-        (cook.at("qie/xilanhua/xilanhua/#6") + cook.at("qie/xilanhua/xilanhua/#7")) / 2;
+        (cook.at("qie/xilanhua/xilanhua/#1") + cook.at("qie/xilanhua/xilanhua/#2")) / 2;
     cook.down(cook.at("panzi1"));
     cook.move(betweenTwoBuds);
     cook.up();

@@ -23,6 +23,7 @@ constexpr int kLeavesLine = 1;
 constexpr int kLastLine = 7;
 
 constexpr float kPieceFall = 50;
+constexpr float kDropSeconds = 0.3f;
 
 }  // namespace
 
@@ -89,7 +90,8 @@ void NiuPai1View::decodeStep() {
     case kFetchBroccoli:
         return awaitOnBoard("xilanhua", kBroccoli, kPickFlorets);
     case kPickFlorets:
-        HeadManager::addGuideHeadZuoYou(node(kBroccoli + "/#1"));
+        // The broccoli may still be dropping on to the board, and a hand stays where it is put.
+        startAfter(kDropSeconds, [this] { HeadManager::addGuideHeadZuoYou(node(kBroccoli + "/#1")); });
         return await<RubOff>({.pieces = kBroccoli + "/!gen",
                               .leave = [](float) { return fadeOut(0); },
                               .bar = "",
