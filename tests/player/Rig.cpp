@@ -91,7 +91,7 @@ void Rig::restartStage() {
         }
         return devices_->window->graphics();
     };
-    stage_ = std::make_unique<Stage>(World{
+    const World world{
         .window = outset_.window,
         .leftInset = outset_.leftInset,
         .resourceRoot = outset_.resources.empty() ? resourceRoot() : outset_.resources,
@@ -103,13 +103,14 @@ void Rig::restartStage() {
         .audio = audio_,
         .store = *store_,
         .http = http_,
-    });
+    };
+    stage_ = std::make_unique<Stage>(outset_.rewire ? outset_.rewire(world) : world);
 }
 
 void Rig::frame() {
     journal_.now += kFrame;
     wallClock_ += kFrame;
-    stage_->frame(kFrame);
+    advance();
     afterFrame();
 }
 

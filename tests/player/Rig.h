@@ -30,6 +30,8 @@ struct Outset {
     Http* http = nullptr;
     /// Whether a logged error is only written into the journal, instead of failing the test.
     bool expectErrors = false;
+    /// Gives the world to run in, given the one with the stand-ins: for a run on real devices.
+    std::function<World(World)> rewire;
 };
 
 /// What could not be done as a script asked: the node is not there, the point is outside the window.
@@ -120,6 +122,8 @@ protected:
     /// Ends the run and begins an empty one on the same store and wall clock.
     void restartStage();
     void endStage() { stage_.reset(); }
+    /// The stage's part of a frame.
+    virtual void advance() { stage_->frame(kFrame); }
     /// Comes after every frame.
     virtual void afterFrame() {}
 

@@ -39,17 +39,17 @@ std::string portionsKey() {
     return fmt::format("cai{}_num", idOf(dish()));
 }
 
-CURRENTSCENE sceneOf(Dish dish) {
-    const int scene = idOf(CURRENTSCENE::kButterPotato) + idOf(dish) - idOf(Dish::kButterPotato);
-    return std::min(static_cast<CURRENTSCENE>(scene), CURRENTSCENE::kFruitJuice);
-}
-
 }  // namespace
 
 Cook::Cook(Dish dish, std::string subject, Outset outset, HostScript script)
     : Player(std::move(outset), std::move(script)), subject_(std::move(subject)) {
     CaiManager::getInstance().setZhiZuoCai(dish);
     enter(sceneOf(dish));
+}
+
+CURRENTSCENE Cook::sceneOf(Dish dish) {
+    const int scene = idOf(CURRENTSCENE::kButterPotato) + idOf(dish) - idOf(Dish::kButterPotato);
+    return std::min(static_cast<CURRENTSCENE>(scene), CURRENTSCENE::kFruitJuice);
 }
 
 void Cook::playUntil(const std::function<bool()>& condition) {

@@ -25,6 +25,9 @@ public:
     /// Goes straight into the recipe of `dish`. Its pictures go to the gallery's folder `subject`.
     Cook(Dish dish, std::string subject, Outset outset, HostScript script = {});
 
+    /// The scene in which a dish is cooked.
+    static CURRENTSCENE sceneOf(Dish dish);
+
     // Following the recipe's card (see recipes/cards/Cards.h), from whatever state the recipe is in
 
     /// Plays one gesture after the other until the condition holds between two of them. It also plays the
