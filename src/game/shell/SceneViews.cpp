@@ -4,6 +4,7 @@
 #include "game/farm/NongChangView.h"
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
+#include "game/recipes/hamburger/HanBaoView.h"
 #include "game/recipes/potato_salad/TuDouShaLaView.h"
 #include "game/recipes/salmon/JianSanWenYuView.h"
 #include "game/recipes/steak/NiuPaiView.h"
@@ -39,7 +40,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kSalmon:
         return makeNode<JianSanWenYuView>();
     case CURRENTSCENE::kHamburger:
-        return nullptr;  // JOIN(HanBaoView)
+        return makeNode<HanBaoView>();
     case CURRENTSCENE::kSteak:
         return makeNode<NiuPaiView>();
     case CURRENTSCENE::kFruitJuice:

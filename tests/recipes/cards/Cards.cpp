@@ -11,6 +11,7 @@ constexpr Card kCards[] = {
     {Dish::kCurryChicken, "curry_chicken", playCurryChickenStep},
     {Dish::kSalmon, "salmon", playSalmonStep},
     {Dish::kSteak, "steak", playSteakStep},
+    {Dish::kHamburger, "hamburger", playHamburgerStep},
 };
 
 }  // namespace

@@ -27,5 +27,6 @@ void playPotatoSaladStep(Cook& cook);
 void playCurryChickenStep(Cook& cook);
 void playSalmonStep(Cook& cook);
 void playSteakStep(Cook& cook);
+void playHamburgerStep(Cook& cook);
 
 }  // namespace tansyfold

@@ -11,6 +11,8 @@ public:
     struct Options {
         std::string node;
         std::function<void()> onPress;
+        /// Called for every move, also when the work is done.
+        std::function<void()> onMove;
         /// Called for each move until the work is done.
         std::function<void(const Touch&)> onStroke;
         std::function<void()> onLift;
@@ -26,6 +28,7 @@ public:
         return true;
     }
     void move(const Touch& touch) override {
+        if (armed() && options_.onMove) options_.onMove();
         if (armed() && !options_.isDone()) options_.onStroke(touch);
     }
     void lift(const Touch&) override {

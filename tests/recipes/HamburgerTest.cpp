@@ -1,0 +1,118 @@
+#include "game/recipes/hamburger/HanBao2View.h"
+#include "game/recipes/hamburger/HanBao3View.h"
+#include "game/recipes/hamburger/HanBaoJiaoRouView.h"
+#include "support/AtTheStove.h"
+
+namespace tansyfold {
+namespace {
+
+using Bowl = HanBao2View;
+using Pan = HanBao3View;
+
+struct BurgerCook : Cook {
+    explicit BurgerCook(Outset outset = afterTutorial()) : Cook(Dish::kHamburger, "hamburger", std::move(outset)) {}
+
+    /// The tags of the visible nodes of a pattern.
+    std::vector<int> shown(std::string_view pattern) const {
+        std::vector<int> tags;
+        for (const Node* each : view().nodes(pattern)) {
+            if (each->visible()) tags.push_back(each->tag());
+        }
+        return tags;
+    }
+    /// Keeps the spatula's blade moving over the pan.
+    void hoverOverPan(int moves) {
+        steer(centreOf(part("chao")), kSpatulaBlade, [&] { return moves-- == 0; });
+    }
+};
+
+const std::vector kBoth{1, 2};
+
+using HamburgerWindows = AtEveryWindow;
+PLAY_AT_EVERY_WINDOW(HamburgerWindows);
+
+TEST_P(HamburgerWindows, IsCookedByTouchAlone) {
+    BurgerCook cook{afterTutorial({}, GetParam())};
+    cook.finishDish();
+}
+
+TEST(Hamburger, TheGrinderTurnsOnlyByItsCrankKeepsItsProgressAndClosesAtTheLift) {
+    BurgerCook cook;
+    cook.playUntil([&] { return cook.sees<HanBaoJiaoRouView>(); });
+    cook.wait(1);
+    Node& crank = cook.part("kuang/yaogan");
+    cook.down(Cook::centreOf(cook.part("jindu")));
+    cook.glide(Cook::centreOf(crank));
+    cook.up();
+    EXPECT_EQ(cookingProgress(cook), 0);
+
+    cook.scrub("kuang/yaogan", [&] { return cookingProgress(cook) > 0.495f; });
+    EXPECT_FLOAT_EQ(crank.rotation(), 500 - 360);
+    EXPECT_NEAR(cook.part("kuang/rou").scale().x, 0.5f, 0.001f);
+    EXPECT_NEAR(cook.part("kuang/roukuai").scale().x, 0.31f, 0.001f);
+
+    cook.down(Cook::centreOf(crank));
+    cook.steer(cook.finger(), kCentre, [&] { return cookingProgress(cook) >= 1; });
+    const float angle = crank.rotation();
+    cook.move(cook.finger() + Vec2{5, 0});
+    cook.wait(1);
+    EXPECT_NE(crank.rotation(), angle) << "the empty grinder still turns";
+    EXPECT_EQ(cook.part("kuang/roukuai").scale().x, 0);
+    cook.up();
+    cook.reach(Bowl::kAskForPepper);
+}
+
+TEST(Hamburger, ALumpThatMissesTheHandGoesBackIntoTheBowl) {
+    BurgerCook cook;
+    for (const auto& [step, before, after] : {std::tuple{Bowl::kTakeFirstLump, 1.f, 0.7f}, {Bowl::kTakeSecondLump, 0.7f, 0.f}}) {
+        cook.playTo(step);
+        cook.pickUp("wan");
+        EXPECT_EQ(cook.part("wan/jiaoban2").scale().x, after);
+        EXPECT_TRUE(cook.part("wan").visible());
+        cook.putDown();
+        EXPECT_EQ(cook.part("wan/jiaoban2").scale().x, before);
+        EXPECT_EQ(cook.step(), step);
+    }
+    cook.playTo(Bowl::kEnd);
+    EXPECT_EQ(cook.part("wan/jiaoban2").scale().x, 0);
+    EXPECT_TRUE(cook.part("shou/zuo").worldBox().contains(Cook::centreOf(cook.part("shou/rou/zuo3"))))
+        << "the second patty lies where the first one did";
+}
+
+TEST(Hamburger, ASpatulaHeldOverThePanFlipsEachPattyOnceAndThenDoesNothing) {
+    BurgerCook cook;
+    cook.playTo(Pan::kFlip);
+    cook.pickUp("cailiao/muchan");
+    cook.hoverOverPan(240);
+    EXPECT_EQ(cook.shown("chaoguo/roupai_shu"), kBoth);
+    EXPECT_TRUE(cook.inHand() && cook.part("chaoguo").visible()) << "a third flip is playing";
+    EXPECT_EQ(cook.step(), Pan::kFlip);
+    cook.putDown();
+    EXPECT_EQ(cook.step(), Pan::kFrySecondSide);
+}
+
+TEST(Hamburger, APattyLetGoFallsBackIntoThePanAndAnEmptyPanGivesNoMore) {
+    BurgerCook cook;
+    cook.playTo(Pan::kStack);
+    cook.wait(2.5);
+    cook.pickUp("cailiao/muchan");
+    dip(cook, "chao", kSpatulaBlade);
+    EXPECT_EQ(cook.shown("chaoguo/roupai_shu"), std::vector{2});
+    cook.putDown();
+    EXPECT_EQ(cook.shown("chaoguo/roupai_shu"), kBoth);
+
+    cook.pickUp("cailiao/muchan");
+    for (int patty = 0; patty < 2; ++patty) {
+        dip(cook, "chao", kSpatulaBlade);
+        dip(cook, "chengpin/chengpin", kSpatulaBlade);
+    }
+    cook.hoverOverPan(120);
+    ASSERT_TRUE(cook.inHand());
+    EXPECT_FALSE(cook.inHand()->childAt(0).visible());
+    EXPECT_EQ(cook.shown("chengpin/chengpin/roupai"), kBoth);
+    cook.putDown();
+    cook.finishDish();
+}
+
+}  // namespace
+}  // namespace tansyfold
