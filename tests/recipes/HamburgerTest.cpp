@@ -10,7 +10,8 @@ using Bowl = HanBao2View;
 using Pan = HanBao3View;
 
 struct BurgerCook : Cook {
-    explicit BurgerCook(Outset outset = afterTutorial()) : Cook(Dish::kHamburger, "hamburger", std::move(outset)) {}
+    explicit BurgerCook(Outset outset = afterTutorial())
+        : Cook(Dish::kHamburger, "hamburger", std::move(outset)) {}
 
     /// The tags of the visible nodes of a pattern.
     std::vector<int> shown(std::string_view pattern) const {
@@ -64,7 +65,8 @@ TEST(Hamburger, TheGrinderTurnsOnlyByItsCrankKeepsItsProgressAndClosesAtTheLift)
 
 TEST(Hamburger, ALumpThatMissesTheHandGoesBackIntoTheBowl) {
     BurgerCook cook;
-    for (const auto& [step, before, after] : {std::tuple{Bowl::kTakeFirstLump, 1.f, 0.7f}, {Bowl::kTakeSecondLump, 0.7f, 0.f}}) {
+    for (const auto& [step, before, after] :
+         {std::tuple{Bowl::kTakeFirstLump, 1.f, 0.7f}, {Bowl::kTakeSecondLump, 0.7f, 0.f}}) {
         cook.playTo(step);
         cook.pickUp("wan");
         EXPECT_EQ(cook.part("wan/jiaoban2").scale().x, after);

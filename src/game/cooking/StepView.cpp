@@ -56,7 +56,10 @@ Node& StepView::addClip(Clip clip) {
     Node& animation = parent.addChild(
         ReaderManager::getActionNodeFromStudio(clip.file, kAsAuthored, ReaderManager::kOnce, clip.timeline));
     const Action finish = call([this, clip] {
-        for (Node* item : nodes(clip.restores)) item->setOpacity(kOpaque);
+        for (Node* item : nodes(clip.restores)) {
+            item->setOpacity(kOpaque);
+            if (Node* shadow = getYingZi(*item)) shadow->setOpacity(kOpaque);
+        }
         if (!clip.loopSound.empty()) sound().stopLoopEffect(clip.loopSound);
         showNodes({clip.inPlaceOf});
         proceed(clip.next);

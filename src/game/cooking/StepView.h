@@ -23,7 +23,7 @@ struct Clip {
     std::string inPlaceOf;
     /// Shown at the start: what the deed leaves behind, inside `inPlaceOf`.
     std::string reveals;
-    /// Made opaque again at the end: the bottle that was carried here.
+    /// Made opaque again at the end, with its shadow: the bottle that was carried here.
     std::string restores;
     /// Played once at the start; looped until the end.
     std::string sound;

@@ -90,7 +90,8 @@ void playHamburgerStep(Cook& cook) {
     case Pan::kTurnHeatDown:
         return turnHeatTo(cook, HeatButtons::kOff);
     case Pan::kStack:
-        if (hasArrived(cook, "chengpin")) scoop(cook, "cailiao/muchan", "chao", "chengpin/chengpin", kSpatulaBlade);
+        if (hasArrived(cook, "chengpin"))
+            scoop(cook, "cailiao/muchan", "chao", "chengpin/chengpin", kSpatulaBlade);
         return;
     case Pan::kAskForKetchup:
         if (hasArrived(cook, "cailiao/fanqie")) cook.carry("cailiao/fanqie", "chengpin/chengpin");

@@ -33,6 +33,7 @@ void StoveScreen::awaitAddition(Addition addition) {
         .carry = std::move(addition.carry),
         .hint = addition.hint,
         .guide = Guide::kPoint,
+        .spend = Drag::Spend::kItemAndShadow,
         .empties = std::move(addition.empties),
         .next = std::move(addition.next),
     });

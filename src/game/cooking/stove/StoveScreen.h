@@ -8,6 +8,7 @@ namespace tansyfold {
 
 inline constexpr char kSwitchSound[] = "QX/CF/tudoushalan/kaiguan.mp3";
 inline constexpr char kBurningSound[] = "QX/CF/huangyoutudou/kaoxiang.mp3";
+inline constexpr char kSizzlingSound[] = "QX/CF/zhaxia/zha.mp3";
 inline constexpr char kPouringSound[] = "daoshui.mp3";
 inline constexpr char kSprinklingSound[] = "daotang.mp3";
 /// Food goes into a pan or comes out of it.

@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// The spatula turns over one raw patty each time it meets the pan. The step passes at the lift after the last.
+/// The spatula turns over one raw patty each time it meets the pan. The step passes at the lift after the
+/// last.
 class FlipPatties : public CarryGesture {
 public:
     FlipPatties(StepView& view, Next next);

@@ -11,7 +11,6 @@ constexpr char kFlames[] = "luzao/luzao_kai";
 constexpr char kOil[] = "cailiao/you";
 constexpr char kOnion[] = "cailiao/yangcong";
 constexpr char kRawOnion[] = "chaoguo/yangcong";
-constexpr char kSizzle[] = "QX/CF/zhaxia/zha.mp3";
 
 std::string clipFile(const std::string& deed) {
     return "qx_csb/CF_hanbao_1_" + deed + "_animate.csb";
@@ -29,7 +28,8 @@ void HanBao1View::onRun() {
 void HanBao1View::decodeStep() {
     switch (getStep()) {
     case kAskForOil:
-        return awaitAddition({.item = kOil, .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
+        return awaitAddition(
+            {.item = kOil, .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
     case kPourOil:
         return playClip({.file = clipFile("you"),
                          .inPlaceOf = kPan,
@@ -41,7 +41,7 @@ void HanBao1View::decodeStep() {
     case kSwitchOn:
         return awaitSwitch("luzao/luzao", kAskForOnion);
     case kAskForOnion:
-        sound().playLoopEffect(kSizzle);
+        sound().playLoopEffect(kSizzlingSound);
         showNodes({"reqi", kFlames});
         return awaitAddition({.item = kOnion, .empties = "#0", .next = kTipInOnion});
     case kTipInOnion:
@@ -67,7 +67,7 @@ void HanBao1View::decodeStep() {
         showNodes({"chaoguo/yangcong_shu"});
         return awaitSwitch(kFlames, kEnd);
     case kEnd:
-        sound().stopLoopEffect(kSizzle);
+        sound().stopLoopEffect(kSizzlingSound);
         hideNodes({kFlames});
         return endScreen();
     }

@@ -22,7 +22,8 @@ constexpr char kSlapSound[] = "QX/CF/hanbaopai/qierou.mp3";
 /// The size of the mix in the bowl when one lump has been taken.
 constexpr float kHalfTheMix = 0.7f;
 /// The meat in the hands, from lump to patty, and the clips that lead from each look to the next.
-constexpr std::array kLooks{"shou/rou/zuo1", "shou/rou/you1", "shou/rou/zuo2", "shou/rou/you2", "shou/rou/zuo3"};
+constexpr std::array kLooks{"shou/rou/zuo1", "shou/rou/you1", "shou/rou/zuo2", "shou/rou/you2",
+                            "shou/rou/zuo3"};
 constexpr std::array kTosses{"zuoshou1", "youshou1", "zuoshou2", "youshou2"};
 constexpr int kPattingSteps = 2 * kTosses.size();
 
@@ -68,7 +69,10 @@ void HanBao2View::decodeStep() {
         return askFor("yangcong", kTipInOnion, {}, "#0");
     case kTipInOnion:
         showNodes({"wan/yangcong1", "wan/yangcong2"});
-        playInBowl("yangcong", {.restores = "cailiao/yangcong", .loopSound = kSprinklingSound, .seconds = 0.67f, .next = kAskForCrumbs});
+        playInBowl("yangcong", {.restores = "cailiao/yangcong",
+                                .loopSound = kSprinklingSound,
+                                .seconds = 0.67f,
+                                .next = kAskForCrumbs});
         return;
     case kAskForCrumbs:
         return askFor("mianbao", kTipInCrumbs, {}, "#0");
@@ -103,6 +107,7 @@ void HanBao2View::askFor(const std::string& food, Next next, Carry carry, std::s
     await<Drag>({.item = "cailiao/" + food,
                  .target = kBowl,
                  .carry = std::move(carry),
+                 .spend = Drag::Spend::kItemAndShadow,
                  .empties = std::move(empties),
                  .next = std::move(next)});
 }

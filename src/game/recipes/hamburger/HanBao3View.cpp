@@ -19,7 +19,6 @@ constexpr char kBun[] = "chengpin/chengpin";
 constexpr char kStackedPatties[] = "chengpin/chengpin/roupai";
 constexpr char kTopping[] = "chengpin/chengpin/jiang";
 
-constexpr char kSizzle[] = "QX/CF/zhaxia/zha.mp3";
 constexpr char kKnobSound[] = "QX/CF/huangyoutudou/kaiguan.mp3";
 constexpr char kFryingClip[] = "jian_animate";
 constexpr float kFryingSeconds = 3;
@@ -42,7 +41,8 @@ void HanBao3View::onRun() {
 void HanBao3View::decodeStep() {
     switch (getStep()) {
     case kAskForOil:
-        return awaitAddition({.item = kOil, .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
+        return awaitAddition(
+            {.item = kOil, .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
     case kPourOil:
         return playClip({.file = clipFile("you"),
                          .inPlaceOf = kPan,
@@ -54,7 +54,7 @@ void HanBao3View::decodeStep() {
     case kSwitchOn:
         return awaitSwitch("guo/luzao", kAskForPatties, kKnobSound);
     case kAskForPatties:
-        sound().playLoopEffect(kSizzle);
+        sound().playLoopEffect(kSizzlingSound);
         showNodes({"reqi", kFlames});
         return awaitAddition({.item = kPattyPlate, .empties = "*", .next = kSlideInPatties});
     case kSlideInPatties:
@@ -85,7 +85,7 @@ void HanBao3View::decodeStep() {
         return awaitSwitch(kFlames, kStack, kKnobSound);
 
     case kStack:
-        sound().stopLoopEffect(kSizzle);
+        sound().stopLoopEffect(kSizzlingSound);
         hideNodes({kFlames});
         return swapTrays(kPattyPlate, kBurger, [this] { awaitSpatula(); });
     case kAskForKetchup:
@@ -152,10 +152,11 @@ Clip HanBao3View::stackPatty() {
 void HanBao3View::bringKetchup() {
     sound().playAddTool();
     slideIn(node(kKetchup), kOffRight, 1, then([this] {
-                awaitAddition({.item = kKetchup,
-                               .pan = kBun,
-                               .carry = {.picture = "QX/CF/hanbaopai/fanqiejiang_2.png", .scale = 1, .angle = -70},
-                               .next = kSqueezeKetchup});
+                awaitAddition(
+                    {.item = kKetchup,
+                     .pan = kBun,
+                     .carry = {.picture = "QX/CF/hanbaopai/fanqiejiang_2.png", .scale = 1, .angle = -70},
+                     .next = kSqueezeKetchup});
             }));
 }
 

@@ -15,7 +15,6 @@ constexpr char kDish[] = "chengping";
 const std::string kFishTray = "cailiao/cailiao1";
 const std::string kSeasoningTray = "cailiao/cailiao2";
 
-constexpr char kSizzlingSound[] = "QX/CF/zhaxia/zha.mp3";
 constexpr float kFryingHeat = 0.7f;
 
 std::string clipFile(const std::string& deed) {

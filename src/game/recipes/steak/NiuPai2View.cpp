@@ -19,7 +19,6 @@ const std::string kOnionTray = "cailiao/cailiao3";
 const std::string kSeasoningTray = "cailiao/cailiao4";
 const std::string kPlate = kLadleTray + "/panzi";
 
-constexpr char kSizzlingSound[] = "QX/CF/zhaxia/zha.mp3";
 constexpr char kRawClip[] = "zhu_action1";
 constexpr char kBoiledClip[] = "zhu_action2";
 constexpr char kFloret[] = "QX/CF/niupai/chengpin_4.png";

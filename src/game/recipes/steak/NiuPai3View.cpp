@@ -20,7 +20,6 @@ constexpr char kDish[] = "chengpin";
 constexpr char kPlate[] = "chengpin/chengpin";
 constexpr char kServedSteak[] = "chengpin/chengpin/niupai";
 
-constexpr char kSizzlingSound[] = "QX/CF/zhaxia/zha.mp3";
 constexpr char kFirstSide[] = "jian1_animate";
 constexpr char kSecondSide[] = "jian2_animate";
 
