@@ -26,7 +26,11 @@ Action StepView::then(Next next) {
 
 void StepView::addGesture(std::shared_ptr<Gesture> gesture) {
     gestures_.push_back(gesture);
-    gesture->start();
+    if (inHand_ && !inHand_->armed() && gesture->takeOver()) {
+        inHand_ = std::move(gesture);
+    } else {
+        gesture->start();
+    }
 }
 
 Node& StepView::node(std::string_view pattern) {

@@ -8,6 +8,7 @@
 #include "game/recipes/potato_salad/TuDouShaLaView.h"
 #include "game/recipes/salmon/JianSanWenYuView.h"
 #include "game/recipes/steak/NiuPaiView.h"
+#include "game/recipes/fruit_juice/GuoZhiView.h"
 #include "game/restaurant/dining/CanTingView.h"
 #include "game/restaurant/warehouse/CangKuView.h"
 #include "game/shell/LogoView.h"
@@ -44,7 +45,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kSteak:
         return makeNode<NiuPaiView>();
     case CURRENTSCENE::kFruitJuice:
-        return nullptr;  // JOIN(GuoZhiView)
+        return makeNode<GuoZhiView>();
     default:
         return nullptr;
     }

@@ -12,6 +12,10 @@ constexpr Card kCards[] = {
     {Dish::kSalmon, "salmon", playSalmonStep},
     {Dish::kSteak, "steak", playSteakStep},
     {Dish::kHamburger, "hamburger", playHamburgerStep},
+    {Dish::kAppleJuice, "apple_juice", playFruitJuiceStep},
+    {Dish::kOrangeJuice, "orange_juice", playFruitJuiceStep},
+    {Dish::kStrawberryJuice, "strawberry_juice", playFruitJuiceStep},
+    {Dish::kGrapeJuice, "grape_juice", playFruitJuiceStep},
 };
 
 }  // namespace

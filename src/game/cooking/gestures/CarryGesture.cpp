@@ -48,6 +48,13 @@ bool CarryGesture::press(const Touch& touch) {
     return true;
 }
 
+bool CarryGesture::adoptHeldItem() {
+    if (!view().isDragging() || !wants(*view().getDropNode())) return false;
+    item_ = view().getDropNode();
+    onGrab();
+    return true;
+}
+
 void CarryGesture::move(const Touch& touch) {
     view().onDropMove(touch);
     if (armed() && view().isDragging() && copy().visible()) onCarry(tipAt(touch.location));

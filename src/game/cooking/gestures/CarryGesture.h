@@ -39,6 +39,9 @@ protected:
     /// Where the carried item's tip is, in the window.
     virtual Vec2 tipAt(Vec2 finger) const;
 
+    /// Goes on with the item that is in the hand, if it is one of this gesture's.
+    bool adoptHeldItem();
+
     /// The item that was picked up last, and its copy in the hand. Both are there inside the three hooks.
     Node& item() const { return *item_; }
     Node& copy() const;

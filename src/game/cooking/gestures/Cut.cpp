@@ -1,6 +1,5 @@
 #include "game/cooking/gestures/Cut.h"
 
-#include "game/cooking/gestures/DotPath.h"
 #include "game/shell/ScreenManager.h"
 #include "game/shell/SoundManager.h"
 
@@ -17,14 +16,14 @@ Cut::Cut(StepView& view, Options options)
       options_(std::move(options)) {}
 
 void Cut::onGrab() {
-    offerLine();
+    if (!options_.keepsDots) offerLine();
 }
 
 void Cut::onCarry(Vec2 tip) {
     // The move that finishes one line may already light the first dot of the next.
     while (Node* line = armed() ? currentLine() : nullptr) {
         DotPath path(*line);
-        if (!path.lightAt(tip)) return;
+        if (!path.lightAt(tip, options_.popSeconds)) return;
         sound().playClickToolDouDou();
         if (path.nextDot()) return;
         finishLine(*line);
@@ -34,7 +33,7 @@ void Cut::onCarry(Vec2 tip) {
 void Cut::onRelease() {
     Node* line = currentLine();
     if (!line) return pass(options_.next);
-    DotPath(*line).withdraw(!options_.lines.empty());
+    if (!options_.keepsDots) DotPath(*line).withdraw(!options_.lines.empty());
 }
 
 Vec2 Cut::tipAt(Vec2 finger) const {
@@ -64,7 +63,7 @@ void Cut::offerLine() {
 void Cut::finishLine(Node& line) {
     ++linesCut_;
     if (!options_.sound.empty()) sound().playEffect(options_.sound);
-    DotPath(line).withdraw();
+    if (!options_.keepsDots) DotPath(line).withdraw();
     if (!options_.lines.empty()) line.setName("jinduend");
     if (options_.onCut) options_.onCut(line.tag());
 

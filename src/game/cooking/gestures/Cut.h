@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cooking/gestures/CarryGesture.h"
+#include "game/cooking/gestures/DotPath.h"
 
 namespace tansyfold {
 
@@ -21,11 +22,18 @@ public:
         std::function<void(int tag)> onCut;
         /// The knife vanishes from the hand after the last line.
         bool vanishes = false;
+        /// A knife that is still in the hand from an earlier step cuts on.
+        bool takesOver = false;
+        /// The step itself shows and removes the one line, whose dots stay lit when the knife is put down.
+        bool keepsDots = false;
+        float popSeconds = DotPath::kPopSeconds;
         Pass pass = Pass::kOnLift;
         Next next;
     };
 
     Cut(StepView& view, Options options);
+
+    bool takeOver() override { return options_.takesOver && adoptHeldItem(); }
 
 protected:
     void onGrab() override;

@@ -21,6 +21,8 @@ public:
 
     /// Shows the player what to do.
     virtual void start() {}
+    /// Comes in place of `start` when a finger is still down from an earlier step. True takes that touch.
+    virtual bool takeOver() { return false; }
     /// Whether the gesture has a use for this tool, which then does not wobble.
     virtual bool wants(const Node& /*tool*/) const { return false; }
     /// True takes the touch.

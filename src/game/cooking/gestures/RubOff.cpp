@@ -9,8 +9,6 @@
 namespace tansyfold {
 namespace {
 
-/// Marks a piece that is off, while it still looks the same.
-constexpr int kComingOff = Node::kOpaque - 1;
 constexpr float kSoundPause = 2;
 
 }  // namespace
@@ -22,19 +20,20 @@ int RubOff::countOn(const Nodes& pieces) {
 void RubOff::move(const Touch& touch) {
     if (!armed()) return;
     for (Node* piece : view().nodes(options_.pieces)) {
-        if (piece->opacity() != Node::kOpaque || !touches(*piece, touch.location)) continue;
-        takeOff(*piece);
+        if (!holds(*piece) || !touches(*piece, touch.location)) continue;
+        piece->setOpacity(piece->opacity() - 1);
+        if (!holds(*piece)) takeOff(*piece);
         if (options_.onePerMove) return;
     }
 }
 
 void RubOff::lift(const Touch&) {
-    if (countOn(view().nodes(options_.pieces)) == 0) pass(options_.next);
+    const auto stillOn = [this](const Node* piece) { return holds(*piece); };
+    if (std::ranges::none_of(view().nodes(options_.pieces), stillOn)) pass(options_.next);
 }
 
 void RubOff::takeOff(Node& piece) {
     sound().playTimeEffect(options_.sound, kSoundPause);
-    piece.setOpacity(kComingOff);
     const float side = stage().decorationRandom().below(2) == 0 ? 1 : -1;
     piece.run(options_.leave ? options_.leave(side) : moveBy(kOffRight * side, 0.6f) >> hide());
 

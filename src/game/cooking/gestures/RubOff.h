@@ -10,6 +10,8 @@ class RubOff : public Gesture {
 public:
     struct Options {
         std::string pieces;
+        /// How many moves over a piece take it off. Its opacity counts them down.
+        int rubs = 1;
         /// Played at most once in two seconds.
         std::string sound = "QX/CF/tudoushalan/bopi.mp3";
         /// How a piece leaves; `side` is -1 or 1 by chance. When empty it flies off the stage to that side.
@@ -24,7 +26,7 @@ public:
 
     RubOff(StepView& view, Options options) : Gesture(view), options_(std::move(options)) {}
 
-    /// How many of the pieces have not come off yet.
+    /// How many of the pieces have not been rubbed yet.
     static int countOn(const Nodes& pieces);
 
     bool press(const Touch&) override { return true; }
@@ -32,6 +34,7 @@ public:
     void lift(const Touch& touch) override;
 
 private:
+    bool holds(const Node& piece) const { return piece.opacity() > Node::kOpaque - options_.rubs; }
     void takeOff(Node& piece);
 
     Options options_;
