@@ -6,6 +6,7 @@
 
 namespace tansyfold {
 
-GuoZhiView::GuoZhiView() : RecipeView({screen<GuoZhi1View>(), screen<GuoZhi2View>(), screen<GuoZhi3View>()}) {}
+GuoZhiView::GuoZhiView()
+    : RecipeView({screen<GuoZhi1View>(), screen<GuoZhi2View>(), screen<GuoZhi3View>()}) {}
 
 }  // namespace tansyfold

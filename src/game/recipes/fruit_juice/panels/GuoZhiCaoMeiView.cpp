@@ -71,7 +71,8 @@ void GuoZhiCaoMeiView::cutAlong(int tag) {
 void GuoZhiCaoMeiView::sendHalvesOff() {
     ++berriesCut_;
     showNodes({"caomei_kai"});
-    node("caomei_kai").run(wait(0.5f) >> call([] { sound().playAddTool(); }) >> passOn(kSlideSeconds) >> then(kBerryComes));
+    node("caomei_kai")
+        .run(wait(0.5f) >> call([] { sound().playAddTool(); }) >> passOn(kSlideSeconds) >> then(kBerryComes));
 }
 
 }  // namespace tansyfold

@@ -103,7 +103,8 @@ void GuoZhiChongZiView::sendSliceOff() {
     ++slicesDone_;
     DotPath(node("jindu_ban")).withdraw();
     node("ban/pi").run(passOn(1));
-    node("ban").run(wait(1) >> call([] { sound().playAddTool(); }) >> passOn(kSlideSeconds) >> then(kCutRind));
+    node("ban").run(wait(1) >> call([] { sound().playAddTool(); }) >> passOn(kSlideSeconds) >>
+                    then(kCutRind));
 }
 
 }  // namespace tansyfold

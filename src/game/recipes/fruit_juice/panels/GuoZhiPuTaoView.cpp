@@ -76,7 +76,10 @@ void GuoZhiPuTaoView::awaitSkinning() {
     await<RubOff>({
         .pieces = kSkinPieces,
         .rubs = 5,
-        .leave = [](float) { return flyAway({400, 0}); },
+        .leave =
+            [](float) {
+                return flyAway({400, 0});
+            },
         .bar = "",
         .onPiece =
             [this](Node&) {

@@ -12,7 +12,8 @@ constexpr float kFlickSeconds = 0.3f;
 }  // namespace
 
 PeelApple::PeelApple(StepView& view, Next next)
-    : CarryGesture(view, {.item = "guapidao", .carry = kPeeler, .hint = Hint::kSlideIn}), next_(std::move(next)) {}
+    : CarryGesture(view, {.item = "guapidao", .carry = kPeeler, .hint = Hint::kSlideIn}),
+      next_(std::move(next)) {}
 
 void PeelApple::onGrab() {
     showGuide(Guide::kLeftRight, view().node("pingguo"));
