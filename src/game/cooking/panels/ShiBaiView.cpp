@@ -13,6 +13,7 @@ namespace tansyfold {
 void ShiBaiView::onRun() {
     addGrayLayer();
     loadUI("qx_csb/ui_shibai.csb");
+    showInEnglish(ui("bg"), "ying/sbdi.png");
     showInEnglish(ui("tiaoguo"), "ying/sbbiaoguo.png");
     showInEnglish(ui("chongzhi"), "ying/sbcz.png");
     sound().playEffect("shibai.mp3");
