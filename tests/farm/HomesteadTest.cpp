@@ -69,6 +69,15 @@ TEST_P(FarmAndRanch, SellsASpeedUpUntilTenSecondsAreLeft) {
     EXPECT_EQ(player.saved(home.starterStockKey), 30) << "the button works a second time";
 }
 
+TEST_P(FarmAndRanch, ASpeedUpRipensAlsoAfterTheClockWasSetBack) {
+Player player{afterTutorial()};
+player.enter(home.scene);
+home.buyStarter(player, 1);
+player.skipClock(-86'400);
+speedUp(player, 1);
+EXPECT_TRUE(player.find("shouhuo"));
+}
+
 TEST_P(FarmAndRanch, UnlocksForRankAndCoins) {
     Player player{afterTutorial({{"jinbi", 300}})};
     player.enter(home.scene);

@@ -23,6 +23,10 @@ private:
     bool isGuiding() const override;
     void endGuide() override;
 
+    /// Feeds the pen's animal.
+    void addWeiShiAction(int id);
+    /// The reward for sweeping, which also clears the pen.
+    void addDaSaoEnd(int id);
     void showDung(int id, bool shown);
 };
 

@@ -38,8 +38,12 @@ NongChangView::NongChangView()
 
 void NongChangView::onRun() {
     NongMuChangJinDuView::onRun();
-    for (Node* holder : ui("cai").children()) holder->run(forever(scaleTo({1, 1.05f}, 1) >> scaleTo(1, 1)));
-    run(wait(1.5f) >> call([this] { addXinShou(); }));
+    addCaiHuang();
+run(wait(1.5f) >> call([this] { addXinShou(); }));
+}
+
+void NongChangView::addCaiHuang() {
+for (Node* holder : ui("cai").children()) holder->run(forever(scaleTo({1, 1.05f}, 1) >> scaleTo(1, 1)));
 }
 
 // Growing

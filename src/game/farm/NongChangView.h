@@ -29,6 +29,8 @@ private:
     void endGuide() override;
     void addXinShou() override;
 
+    /// Makes the crops sway.
+    void addCaiHuang();
     /// What the tutorial's present step wants touched; null when the step is not the farm's.
     Node* lessonTarget() const;
 };

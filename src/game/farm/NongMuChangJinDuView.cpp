@@ -99,7 +99,7 @@ void NongMuChangJinDuView::addShiJian(bool surely) {
 
     std::vector<int> needy;
     for (const Plot& plot : home_.plots.plots()) {
-        const bool young = plot.elapsed() < plot.growthTime() - kCareSeconds;
+        const bool young = plot.secondsLeft() > kCareSeconds;
         if (plot.open && !plot.empty() && plot.eventCount < kMostEvents && young) needy.push_back(plot.id);
     }
     if (needy.empty()) return;

@@ -87,11 +87,17 @@ private:
 
     void offerUpgrade(Node& sign);
     void offerUnlock(int id);
+    /// Tells the player which chef level a plot needs.
+    static void addDengJiBuZu(int level);
+    /// Lets a copy of a paid unlock sign fly off.
+    void addJieSuoFei(const Sprite& sign);
     void offerSpeedUp(int id);
     void answerBubble(Node& bubble);
     void pressHarvest(Node& button);
     void addJiaSu(int id);
+    /// The harvest: it empties the plot, stocks what that gives, and shows it on a rising badge.
     void addShuo(int id);
+    void addShouHuo(Ingredient yield, const Node& from);
     void addShuoHuoFei(Ingredient kind, int amount, const Node& from);
     /// Makes a callback safe to hand to a panel that could outlive this view.
     Callback whileHere(Callback callback);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
 #include "game/farm/Ghost.h"
@@ -93,22 +95,26 @@ void NongMuChangJinDuView::offerUpgrade(Node& sign) {
 
 void NongMuChangJinDuView::offerUnlock(int id) {
     const Plot& plot = home_.plots.get(id);
-    if (DengJiManager::getInstance().getDengJi() < plot.requiredLevel) {
-        return UiLayer::getInstance().open<DengJiBuZuView>().addDengJi(plot.requiredLevel);
-    }
+    if (DengJiManager::getInstance().getDengJi() < plot.requiredLevel) return addDengJiBuZu(plot.requiredLevel);
     UiLayer::getInstance().open<GouMaiView>().addJiaGe(
         plot.unlockPrice, &partOf("jiesuo", id), whileHere([this, id] {
-            const auto& sign = partOf<Sprite>("jiesuo", id);
             home_.plots.unlock(id);
-            addGhost(ui(), sign, sign.worldPosition(), 100, 0.5f);
+addJieSuoFei(partOf<Sprite>("jiesuo", id));
             addXinXi();
             countDeed(home_.improvement);
         }));
 }
 
+void NongMuChangJinDuView::addDengJiBuZu(int level) {
+UiLayer::getInstance().open<DengJiBuZuView>().addDengJi(level);
+}
+
+void NongMuChangJinDuView::addJieSuoFei(const Sprite& sign) {
+addGhost(ui(), sign, sign.worldPosition(), 100, 0.5f);
+}
+
 void NongMuChangJinDuView::offerSpeedUp(int id) {
-    const Plot& plot = home_.plots.get(id);
-    const int secondsLeft = plot.growthTime() - plot.elapsed();
+const int secondsLeft = home_.plots.get(id).secondsLeft();
     if (secondsLeft < kLeastWaitWorthBuying) return;
 
     auto& panel = UiLayer::getInstance().open<JiaSuView>();
@@ -117,7 +123,8 @@ void NongMuChangJinDuView::offerSpeedUp(int id) {
 }
 
 void NongMuChangJinDuView::addJiaSu(int id) {
-    home_.plots.hasten(id, kSpeedUpSeconds);
+    // More than a minute is left only if the clock was set back. What was paid for is a ripe plot even then.
+home_.plots.hasten(id, std::max(kSpeedUpSeconds, home_.plots.get(id).secondsLeft()));
     refresh(Refresh::kRoutine);
 }
 
@@ -138,15 +145,17 @@ void NongMuChangJinDuView::pressHarvest(Node& button) {
 }
 
 void NongMuChangJinDuView::addShuo(int id) {
-    const Ingredient yield = yieldOf(home_.plots.get(id));
-    CaiLiaoManager::getInstance().changeCaiLiao(yield, kHarvestAmount);
-    LocalManager::getInstance().writeLocal_CaiLiao();
-
     Node& place = partOf(home_.occupants, id);
     flyOff(place);
-    addShuoHuoFei(yield, kHarvestAmount, place);
+    addShouHuo(yieldOf(home_.plots.get(id)), place);
     home_.plots.clear(id);
     refresh(Refresh::kRoutine);
+}
+
+void NongMuChangJinDuView::addShouHuo(Ingredient yield, const Node& from) {
+CaiLiaoManager::getInstance().changeCaiLiao(yield, kHarvestAmount);
+LocalManager::getInstance().writeLocal_CaiLiao();
+addShuoHuoFei(yield, kHarvestAmount, from);
 }
 
 void NongMuChangJinDuView::addShuoHuoFei(Ingredient kind, int amount, const Node& from) {

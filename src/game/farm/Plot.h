@@ -32,6 +32,8 @@ struct Plot {
     int growthTime() const;
     /// Seconds since `startTime`: negative if the clock was set back, and never so large that sums overflow.
     int elapsed() const;
+    /// Seconds until the harvest; negative once it is overdue.
+    int secondsLeft() const { return growthTime() - elapsed(); }
     /// What the next level costs; nothing at the top level.
     std::optional<int> upgradePrice() const;
 };

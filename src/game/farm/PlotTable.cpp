@@ -45,7 +45,7 @@ int PlotTable::growthTime(int id) const {
 
 bool PlotTable::anyRipe() const {
     return std::ranges::any_of(plots_, [](const Plot& plot) {
-        return plot.open && !plot.empty() && plot.elapsed() >= plot.growthTime();
+        return plot.open && !plot.empty() && plot.secondsLeft() <= 0;
     });
 }
 

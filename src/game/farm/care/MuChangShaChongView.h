@@ -13,6 +13,8 @@ public:
 
 private:
     void onRun() override;
+    /// Shows the animal's body among the gnats.
+    void addShenTi();
 
     MUCHANG_TYPE animal_;
 };
