@@ -36,10 +36,11 @@ void restyle(Node& node, const Furnishing& furnishing, int style) {
 }  // namespace
 
 void showChosenStyle(Node& room, CangTing group) {
-    // A damaged save may name a style that there is no picture for.
-    const int style =
-        std::clamp(DataManager::getInstance().getCangTing(group), 1, ZhuangXiuManager::kStylesPerGroup);
-    if (group == CangTing::kMen) showOnlyTag(room.child("men"), style);
+    const int chosen = DataManager::getInstance().getCangTing(group);
+if (group == CangTing::kMen) return showOnlyTag(room.child("men"), chosen);
+
+// A damaged save may name a style that there is no picture for.
+const int style = std::clamp(chosen, 1, ZhuangXiuManager::kStylesPerGroup);
     for (const Furnishing& furnishing : kFurnishings) {
         if (furnishing.group == group) restyle(room, furnishing, style);
     }
