@@ -70,12 +70,12 @@ TEST_P(FarmAndRanch, SellsASpeedUpUntilTenSecondsAreLeft) {
 }
 
 TEST_P(FarmAndRanch, ASpeedUpRipensAlsoAfterTheClockWasSetBack) {
-Player player{afterTutorial()};
-player.enter(home.scene);
-home.buyStarter(player, 1);
-player.skipClock(-86'400);
-speedUp(player, 1);
-EXPECT_TRUE(player.find("shouhuo"));
+    Player player{afterTutorial()};
+    player.enter(home.scene);
+    home.buyStarter(player, 1);
+    player.skipClock(-86'400);
+    speedUp(player, 1);
+    EXPECT_TRUE(player.find("shouhuo"));
 }
 
 TEST_P(FarmAndRanch, UnlocksForRankAndCoins) {

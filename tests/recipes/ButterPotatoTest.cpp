@@ -166,6 +166,20 @@ TEST(ButterPotato, TheOvenLessonPointsAtTheTimerThenAtTheSwitchAndNeverBurns) {
     EXPECT_TRUE(tutorial.isAt(Lesson::kFinishingFirstDish));
 }
 
+TEST(ButterPotato, AKnifeSnatchedBeforeItsHintLeavesNoHandBehind) {
+    PotatoCook cook;
+    cook.playTo(Plate::kAskForBacon);
+    cook.press("peigen");
+    cook.wait(0.4);
+    cook.down(Cook::centreOf(cook.part("dao")));
+    cook.wait(0.5);
+    ASSERT_TRUE(cook.inHand());
+    for (Node* line : cook.view().nodes("jindu/*")) cook.follow(*line, Cook::kKnifeTip);
+    cook.putDown();
+    cook.reach(Plate::kAskForButter);
+    EXPECT_FALSE(cook.find("tool_head"));
+}
+
 TEST(ButterPotato, TheBaconPanelDoesNotOpenAgainWhileItCloses) {
     PotatoCook cook;
     cook.playTo(Plate::kAskForBacon);
@@ -189,6 +203,19 @@ TEST(ButterPotato, TheFinishedDishLeadsToTheRestaurantAndAVideoDoublesIt) {
         EXPECT_EQ(currentScene(), CURRENTSCENE::kRestaurant) << button;
         EXPECT_EQ(cook.saved("cai1_num"), portions) << button;
     }
+}
+
+TEST(ButterPotato, ATouchJustBeforeTheRewardNeitherForfeitsItNorStartsAnotherVideo) {
+    PotatoCook cook;
+    cook.finishDish();
+    cook.wait(1);
+    cook.tap("shipin");
+    cook.wait(0.05);
+    cook.tap("jixu");
+    cook.wait(1);
+    cook.waitForScene();
+    EXPECT_EQ(cook.saved("cai1_num"), 10);
+    EXPECT_EQ(cook.asked(HostCall::kShowRewardVideo), 1);
 }
 
 }  // namespace

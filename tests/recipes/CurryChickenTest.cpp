@@ -132,6 +132,16 @@ TEST(CurryChicken, ABoilOverCanBeSkippedForCoins) {
     cook.finishDish();
 }
 
+TEST(CurryChicken, ABoilOverCanBeSkippedForAVideo) {
+    CurryCook cook{afterTutorial({{"jinbi", 450}})};
+    cook.boilOver();
+    cook.tap("chongzhi");
+    cook.reach(Wok::kSwitchOff);
+    EXPECT_FALSE(cook.sees<ShiBaiView>());
+    cook.finishDish();
+    EXPECT_EQ(cook.saved("jinbi"), 450);
+}
+
 TEST(CurryChicken, ClosingTheBoilOverPanelStartsTheRecipeAgainInSilence) {
     CurryCook cook;
     cook.boilOver();

@@ -115,7 +115,7 @@ void MuChangView::startCare(std::string_view care, int id) {
     CareReward reward{[&pens, id] { pens.changeMuChangDongWuTime(id, kCareSeconds); },
                       [this, id] { addDiaoJin(id); }};
     if (care == "weishi") {
-addWeiShiAction(id);
+        addWeiShiAction(id);
     } else if (care == "chong") {
         openOnTop(makeNode<MuChangShaChongView>(reward, pens.get(id).animal()));
     } else if (care == "huanshui") {
@@ -127,13 +127,14 @@ addWeiShiAction(id);
 }
 
 void MuChangView::addWeiShiAction(int id) {
-// Feeding saves no time. It counts as a second event instead, so a fed animal asks for nothing more.
-addChore(id, "qx_csb/MC_weishi_animate.csb", "daotang.mp3", [id] { MuChangManager::getInstance().changeMuChangShiJian(id); });
+    // Feeding saves no time. It counts as a second event instead, so a fed animal asks for nothing more.
+    addChore(id, "qx_csb/MC_weishi_animate.csb", "daotang.mp3",
+             [id] { MuChangManager::getInstance().changeMuChangShiJian(id); });
 }
 
 void MuChangView::addDaSaoEnd(int id) {
-showDung(id, false);
-addDiaoJin(id);
+    showDung(id, false);
+    addDiaoJin(id);
 }
 
 void MuChangView::showDung(int id, bool shown) {

@@ -39,11 +39,11 @@ NongChangView::NongChangView()
 void NongChangView::onRun() {
     NongMuChangJinDuView::onRun();
     addCaiHuang();
-run(wait(1.5f) >> call([this] { addXinShou(); }));
+    run(wait(1.5f) >> call([this] { addXinShou(); }));
 }
 
 void NongChangView::addCaiHuang() {
-for (Node* holder : ui("cai").children()) holder->run(forever(scaleTo({1, 1.05f}, 1) >> scaleTo(1, 1)));
+    for (Node* holder : ui("cai").children()) holder->run(forever(scaleTo({1, 1.05f}, 1) >> scaleTo(1, 1)));
 }
 
 // Growing

@@ -95,26 +95,27 @@ void NongMuChangJinDuView::offerUpgrade(Node& sign) {
 
 void NongMuChangJinDuView::offerUnlock(int id) {
     const Plot& plot = home_.plots.get(id);
-    if (DengJiManager::getInstance().getDengJi() < plot.requiredLevel) return addDengJiBuZu(plot.requiredLevel);
-    UiLayer::getInstance().open<GouMaiView>().addJiaGe(
-        plot.unlockPrice, &partOf("jiesuo", id), whileHere([this, id] {
-            home_.plots.unlock(id);
-addJieSuoFei(partOf<Sprite>("jiesuo", id));
-            addXinXi();
-            countDeed(home_.improvement);
-        }));
+    if (DengJiManager::getInstance().getDengJi() < plot.requiredLevel)
+        return addDengJiBuZu(plot.requiredLevel);
+    UiLayer::getInstance().open<GouMaiView>().addJiaGe(plot.unlockPrice, &partOf("jiesuo", id),
+                                                       whileHere([this, id] {
+                                                           home_.plots.unlock(id);
+                                                           addJieSuoFei(partOf<Sprite>("jiesuo", id));
+                                                           addXinXi();
+                                                           countDeed(home_.improvement);
+                                                       }));
 }
 
 void NongMuChangJinDuView::addDengJiBuZu(int level) {
-UiLayer::getInstance().open<DengJiBuZuView>().addDengJi(level);
+    UiLayer::getInstance().open<DengJiBuZuView>().addDengJi(level);
 }
 
 void NongMuChangJinDuView::addJieSuoFei(const Sprite& sign) {
-addGhost(ui(), sign, sign.worldPosition(), 100, 0.5f);
+    addGhost(ui(), sign, sign.worldPosition(), 100, 0.5f);
 }
 
 void NongMuChangJinDuView::offerSpeedUp(int id) {
-const int secondsLeft = home_.plots.get(id).secondsLeft();
+    const int secondsLeft = home_.plots.get(id).secondsLeft();
     if (secondsLeft < kLeastWaitWorthBuying) return;
 
     auto& panel = UiLayer::getInstance().open<JiaSuView>();
@@ -124,7 +125,7 @@ const int secondsLeft = home_.plots.get(id).secondsLeft();
 
 void NongMuChangJinDuView::addJiaSu(int id) {
     // More than a minute is left only if the clock was set back. What was paid for is a ripe plot even then.
-home_.plots.hasten(id, std::max(kSpeedUpSeconds, home_.plots.get(id).secondsLeft()));
+    home_.plots.hasten(id, std::max(kSpeedUpSeconds, home_.plots.get(id).secondsLeft()));
     refresh(Refresh::kRoutine);
 }
 
@@ -153,9 +154,9 @@ void NongMuChangJinDuView::addShuo(int id) {
 }
 
 void NongMuChangJinDuView::addShouHuo(Ingredient yield, const Node& from) {
-CaiLiaoManager::getInstance().changeCaiLiao(yield, kHarvestAmount);
-LocalManager::getInstance().writeLocal_CaiLiao();
-addShuoHuoFei(yield, kHarvestAmount, from);
+    CaiLiaoManager::getInstance().changeCaiLiao(yield, kHarvestAmount);
+    LocalManager::getInstance().writeLocal_CaiLiao();
+    addShuoHuoFei(yield, kHarvestAmount, from);
 }
 
 void NongMuChangJinDuView::addShuoHuoFei(Ingredient kind, int amount, const Node& from) {

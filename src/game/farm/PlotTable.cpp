@@ -44,9 +44,8 @@ int PlotTable::growthTime(int id) const {
 }
 
 bool PlotTable::anyRipe() const {
-    return std::ranges::any_of(plots_, [](const Plot& plot) {
-        return plot.open && !plot.empty() && plot.secondsLeft() <= 0;
-    });
+    return std::ranges::any_of(
+        plots_, [](const Plot& plot) { return plot.open && !plot.empty() && plot.secondsLeft() <= 0; });
 }
 
 bool PlotTable::anyUpgradeFor(int coins) const {

@@ -4,7 +4,7 @@ namespace tansyfold {
 
 void MuChangShaChongView::onRun() {
     SprayGameView::onRun();
-addShenTi();
+    addShenTi();
 }
 
 void MuChangShaChongView::addShenTi() {

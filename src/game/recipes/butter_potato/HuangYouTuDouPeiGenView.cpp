@@ -1,23 +1,25 @@
 #include "game/recipes/butter_potato/HuangYouTuDouPeiGenView.h"
 
 #include "game/cooking/gestures/Cut.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 
 void HuangYouTuDouPeiGenView::onRun() {
     loadPanel("qx_csb/CF_huangyoutudou_peigen.csb");
     hideNodes({"jindu/*"});
-    // The hand takes its place once, so it has to wait until the panel has its full size.
+    await<Cut>({
+        .lines = "jindu",
+        .hint = Hint::kNone,
+        .onCut =
+            [this](int tag) {
+                nudge(tagged(nodes("peigen/*"), tag), {30 - 3.f * tag, 0}, 0.2f);
+            },
+        .next = [this] { finish(); },
+    });
+    // The hand waits until the panel has its full size. Over a knife already taken, nothing would remove it.
     startAfter(kPanelDelay, [this] {
-        await<Cut>({
-            .lines = "jindu",
-            .hint = Hint::kHandAbove,
-            .onCut =
-                [this](int tag) {
-                    nudge(tagged(nodes("peigen/*"), tag), {30 - 3.f * tag, 0}, 0.2f);
-                },
-            .next = [this] { finish(); },
-        });
+        if (!isDragging()) HeadManager::addToolHead(node("dao"));
     });
 }
 

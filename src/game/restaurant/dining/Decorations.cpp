@@ -37,10 +37,10 @@ void restyle(Node& node, const Furnishing& furnishing, int style) {
 
 void showChosenStyle(Node& room, CangTing group) {
     const int chosen = DataManager::getInstance().getCangTing(group);
-if (group == CangTing::kMen) return showOnlyTag(room.child("men"), chosen);
+    if (group == CangTing::kMen) return showOnlyTag(room.child("men"), chosen);
 
-// A damaged save may name a style that there is no picture for.
-const int style = std::clamp(chosen, 1, ZhuangXiuManager::kStylesPerGroup);
+    // A damaged save may name a style that there is no picture for.
+    const int style = std::clamp(chosen, 1, ZhuangXiuManager::kStylesPerGroup);
     for (const Furnishing& furnishing : kFurnishings) {
         if (furnishing.group == group) restyle(room, furnishing, style);
     }
