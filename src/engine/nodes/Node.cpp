@@ -163,7 +163,8 @@ void Node::setPaused(bool paused) {
 }
 
 void Node::render(Canvas& canvas) {
-    if (!visible_ || opacity_ == 0) return;
+    // Opacity 1 means unseen but touchable; several such nodes in one place would add up to a smudge.
+    if (!visible_ || opacity_ <= 1) return;
     const Canvas::Nested nested(canvas, transform(), opacity_);
     if (!cropping_) return drawWithChildren(canvas);
     const Canvas::Cropped cropped(canvas, Rect::of(size_));
