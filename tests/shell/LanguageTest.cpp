@@ -43,7 +43,7 @@ TEST(Language, EachOneCanBePickedAndIsKept) {
             player.gallery("shell/home_chinese");
         }
         player.relaunch();
-        EXPECT_EQ(LanguageManager::getInstance().getCurrentLanguage(), static_cast<Language>(id));
+        EXPECT_EQ(LanguageManager::getInstance().getCurrentLanguage(), static_cast<LANGUAGE_TYPE>(id));
         current = id;
     }
     EXPECT_EQ(player.asked(HostCall::kGetLanguage), 1);
@@ -65,13 +65,13 @@ TEST(Language, TheFirstLaunchTakesTheHostsAnswerIfItIsOne) {
     const struct {
         const char* reply;
         int saved;
-        Language spoken;
+        LANGUAGE_TYPE spoken;
         bool hasTexts;
     } kCases[] = {
-        {" 9 (French)", 9, Language::kFrench, true},
-        {"0", 0, Language::kEnglish, false},
-        {"French", 0, Language::kEnglish, false},
-        {"-4", -4, Language{-4}, false},
+        {" 9 (French)", 9, LANGUAGE_TYPE::kFrench, true},
+        {"0", 0, LANGUAGE_TYPE::kEnglish, false},
+        {"French", 0, LANGUAGE_TYPE::kEnglish, false},
+        {"-4", -4, LANGUAGE_TYPE{-4}, false},
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.reply);
@@ -95,7 +95,7 @@ TEST(Language, EveryTextIsTranslatedAndCanBeDrawn) {
     for (const std::string& key : keys) {
         std::set<std::string> texts;
         for (int id = 1; id <= kLanguages; ++id) {
-            language.setCurrentLanguage(static_cast<Language>(id));
+            language.setCurrentLanguage(static_cast<LANGUAGE_TYPE>(id));
             const Label label{language.getInfo(key)};
             EXPECT_FALSE(label.text().empty()) << key << " in " << id;
             EXPECT_EQ(label.metrics().missingGlyphs, 0) << label.text();

@@ -17,7 +17,7 @@ struct Icon : ListIconView {
 /// Ten icons, in an area that shows four.
 class Catalogue : public ListView {
 public:
-    explicit Catalogue(ListDirection direction = ListDirection::kVertical) : direction_(direction) {}
+    explicit Catalogue(LIST_DIRECTION direction = LIST_DIRECTION::kVertical) : direction_(direction) {}
 
     std::vector<Icon*> icons;
 
@@ -44,7 +44,7 @@ private:
         addIconView(std::move(made), direction_);
     }
 
-    ListDirection direction_;
+    LIST_DIRECTION direction_;
 };
 
 bool inView(const Node* icon) {
@@ -52,7 +52,7 @@ bool inView(const Node* icon) {
 }
 
 TEST(List, OpensAtItsEndAndSlidesToItsStart) {
-    for (const ListDirection direction : {ListDirection::kVertical, ListDirection::kHorizontal}) {
+    for (const LIST_DIRECTION direction : {LIST_DIRECTION::kVertical, LIST_DIRECTION::kHorizontal}) {
         BlankStage player;
         auto& list = player.put<Catalogue>(direction);
         list.playEndSlideStart();

@@ -98,10 +98,10 @@ TEST_F(ToolTray, ALongSwipeTurnsOnePageAndNeverPastTheEnds) {
 
 TEST_F(ToolTray, ItTakesNoTouchWhileItSlidesIn) {
     tray.setLastPage(1);
-    tray.addExitAction(ToolSlide::kOutDownwards, true);
+    tray.addExitAction(TOOL_COME_ROTAION::kOutDownwards, true);
     player.wait(0.55);
     EXPECT_FALSE(player.find("spoon"));
-    tray.addComeAction(ToolSlide::kInFromRight, true);
+    tray.addComeAction(TOOL_COME_ROTAION::kInFromRight, true);
     for (const double seconds : {0.3, 0.25}) {
         player.wait(seconds);
         player.tap("spoon");

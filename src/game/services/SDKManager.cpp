@@ -41,9 +41,9 @@ int SDKManager::askNumber(HostCall question) {
 }
 
 void SDKManager::getLanguage() {
-    const auto language = static_cast<Language>(askNumber(HostCall::kGetLanguage));
+    const auto language = static_cast<LANGUAGE_TYPE>(askNumber(HostCall::kGetLanguage));
     // Passing on "no answer" would ask the host again, without end.
-    if (language != Language::kAskTheHost) LanguageManager::getInstance().setCurrentLanguage(language);
+    if (language != LANGUAGE_TYPE::kAskTheHost) LanguageManager::getInstance().setCurrentLanguage(language);
 }
 
 void SDKManager::showBanner() {

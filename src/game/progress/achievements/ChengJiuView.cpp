@@ -29,7 +29,7 @@ void ChengJiuView::addRows() {
         row->addIcon();
         rows.insert(achievements.isChengJiuNew(achievement.id) ? rows.begin() : rows.end(), std::move(row));
     }
-    addIconView(std::move(rows), ListDirection::kVertical);
+    addIconView(std::move(rows), LIST_DIRECTION::kVertical);
 }
 
 void ChengJiuView::addXinShou() {

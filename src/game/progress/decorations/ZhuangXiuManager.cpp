@@ -19,7 +19,7 @@ constexpr Prices kPrices[] = {
 
 }  // namespace
 
-ZhuangXiuManager::ZhuangXiuManager() {
+void ZhuangXiuManager::initZhuangXiu() {
     for (const auto& [group, prices] : kPrices) {
         for (int style = 1; style <= kStylesPerGroup; ++style) {
             zhuangXiuList.push_back({.id = itemId(group, style), .price = prices[style - 1]});

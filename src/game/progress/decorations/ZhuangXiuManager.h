@@ -24,13 +24,16 @@ public:
         return (idOf(group) - 1) * kStylesPerGroup + style;
     }
 
-    ZhuangXiuManager();
+    ZhuangXiuManager() { initZhuangXiu(); }
 
     std::vector<ZHUANGXIU_PRO> zhuangXiuList;
 
     ZHUANGXIU_PRO getZhuangXiu(int id) const { return recordOrLast(zhuangXiuList, id); }
     /// Marks the item as bought, and saves.
     void changeZhuangXiuOpen(int id);
+
+private:
+    void initZhuangXiu();
 };
 
 }  // namespace tansyfold

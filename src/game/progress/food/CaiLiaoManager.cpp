@@ -36,7 +36,9 @@ const std::vector<Recipe> kRecipes = {
 
 }  // namespace
 
-CaiLiaoManager::CaiLiaoManager() : caiLiaoList(std::begin(kIngredients), std::end(kIngredients)) {}
+void CaiLiaoManager::initCaiLiao() {
+    caiLiaoList.assign(std::begin(kIngredients), std::end(kIngredients));
+}
 
 void CaiLiaoManager::changeCaiLiao(Ingredient id, int delta) {
     if (CAILIAO_PRO* ingredient = findRecord(caiLiaoList, id)) {

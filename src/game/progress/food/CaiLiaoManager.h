@@ -26,7 +26,7 @@ class CaiLiaoManager : public Singleton<CaiLiaoManager> {
 public:
     static constexpr int kMostInStock = 99;
 
-    CaiLiaoManager();
+    CaiLiaoManager() { initCaiLiao(); }
 
     /// In the order of their ids.
     std::vector<CAILIAO_PRO> caiLiaoList;
@@ -40,6 +40,9 @@ public:
     std::vector<ZHIZUO_PRO> getZhiZuoCaiLiao() const;
     /// Takes those needs out of the stock, and saves it.
     void addZhiZuo();
+
+private:
+    void initCaiLiao();
 };
 
 }  // namespace tansyfold

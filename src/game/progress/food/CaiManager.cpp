@@ -28,7 +28,9 @@ constexpr int kMenuLength = 4;
 
 }  // namespace
 
-CaiManager::CaiManager() : caiList(std::begin(kDishes), std::end(kDishes)) {}
+void CaiManager::initCai() {
+    caiList.assign(std::begin(kDishes), std::end(kDishes));
+}
 
 template <class Change>
 void CaiManager::changeAndSave(Dish id, Change change) {

@@ -23,7 +23,7 @@ class CaiManager : public Singleton<CaiManager> {
 public:
     static constexpr int kPortionsPerBatch = 5;
 
-    CaiManager();
+    CaiManager() { initCai(); }
 
     /// In the order of the menu, which puts the juices before the hamburger and the steak.
     std::vector<CAI_PRO> caiList;
@@ -52,6 +52,7 @@ public:
     void addZhiZuo(bool counts);
 
 private:
+    void initCai();
     template <class Change>
     void changeAndSave(Dish id, Change change);
 

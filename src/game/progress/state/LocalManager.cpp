@@ -9,6 +9,11 @@ void LocalManager::readLocal() {
     for (const SavedSection section : kSectionsReadAtStart) read(section);
 }
 
+void LocalManager::readLocal_XinShou() {
+    read(SavedSection::kTutorial);
+    read(SavedSection::kShortGuides);
+}
+
 void LocalManager::read(SavedSection section) {
     for (const SavedValue& value : savedValues(section)) {
         value.set(stage().store().getInt(value.key, value.whenAbsent));

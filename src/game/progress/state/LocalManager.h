@@ -10,6 +10,21 @@ namespace tansyfold {
 class LocalManager : public Singleton<LocalManager> {
 public:
     void readLocal();
+    /// Each is one step of `readLocal`.
+    void readLocal_Language() { read(SavedSection::kLanguage); }
+    void readLocal_Sound() { read(SavedSection::kSound); }
+    void readLocal_ChengJiu() { read(SavedSection::kAchievements); }
+    void readLocal_RenWu() { read(SavedSection::kTasks); }
+    void readLocal_ZhuangXiu() { read(SavedSection::kDecorations); }
+    void readLocal_Cai() { read(SavedSection::kDishes); }
+    void readLocal_ShengJi() { read(SavedSection::kChefLevel); }
+    void readLocal_CunQianGuan() { read(SavedSection::kPiggyBank); }
+    void readLocal_CaiLiao() { read(SavedSection::kIngredients); }
+    void readLocal_NongChang() { read(SavedSection::kFarm); }
+    void readLocal_MuChang() { read(SavedSection::kRanch); }
+    void readLocal_JinBi() { read(SavedSection::kCoins); }
+    void readLocal_Day() { read(SavedSection::kDay); }
+    void readLocal_XinShou();
 
     void writeLocal_Language() { write(SavedSection::kLanguage); }
     void writeLocal_Sound() { write(SavedSection::kSound); }

@@ -95,7 +95,7 @@ std::vector<SavedValue> savedValues(SavedSection section) {
     switch (section) {
     case SavedSection::kLanguage:
         return {single("language", &LanguageManager::getCurrentLanguage, &LanguageManager::setCurrentLanguage,
-                       Language::kAskTheHost)};
+                       LANGUAGE_TYPE::kAskTheHost)};
     case SavedSection::kSound:
         return {single("sound_flag", &SoundManager::getSoundFlag, &SoundManager::setSoundFlag, true)};
     case SavedSection::kAchievements:

@@ -73,16 +73,13 @@ constexpr Hint<RanchLesson> kRanchHints[] = {
 };
 
 template <class Hints, class Step>
-void addQuan(Node* target, const Hints& hints, Step step) {
+void showHint(Node* target, const Hints& hints, Step step) {
     XinShouManager::getInstance().removeQuan();
     const Hint<Step>* hint = findRecord(hints, step);
     if (!hint || !target || !target->parent()) return;
 
     if (hint->tapHand) HeadManager::addClickHead(*target);
-    auto& ring = XinShouLayer::getInstance().add<XinShouQuanView>();
-    ring.setName(XinShouQuanView::kName);
-    ring.setPosition(target->parent()->toWorld(target->position() + hint->offset));
-    ring.addQuan(hint->text, hint->bubble, true, hint->nextArrow);
+    XinShouManager::addQuan(*target, hint->text, hint->bubble, true, hint->nextArrow, hint->offset);
 }
 
 }  // namespace
@@ -93,19 +90,26 @@ void XinShouManager::setXinShouIndex(Lesson step) {
 }
 
 void XinShouManager::addStep(Node* target) {
-    addQuan(target, kMainHints, xinShouIndex_);
+    showHint(target, kMainHints, xinShouIndex_);
 }
 
 void XinShouManager::addStepZhongZhi(Node* target) {
-    addQuan(target, kCareHints, zhongZhiXinShouIndex_);
+    showHint(target, kCareHints, zhongZhiXinShouIndex_);
 }
 
 void XinShouManager::addStepCaiDan(Node* target) {
-    addQuan(target, kMenuHints, caiDanXinShouIndex_);
+    showHint(target, kMenuHints, caiDanXinShouIndex_);
 }
 
 void XinShouManager::addStepMuChang(Node* target) {
-    addQuan(target, kRanchHints, muChangXinShouIndex_);
+    showHint(target, kRanchHints, muChangXinShouIndex_);
+}
+
+void XinShouManager::addQuan(const Node& target, const std::string& key, BubblePlace bubble, bool showRing, bool showNext, Vec2 offset) {
+    auto& ring = XinShouLayer::getInstance().add<XinShouQuanView>();
+    ring.setName(XinShouQuanView::kName);
+    ring.setPosition(target.parent()->toWorld(target.position() + offset));
+    ring.addQuan(key, bubble, showRing, showNext);
 }
 
 void XinShouManager::removeQuan() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Singleton.h"
+#include "engine/core/Geometry.h"
 #include "game/progress/tutorial/Lesson.h"
 
 namespace tansyfold {
 
 class Node;
+enum class BubblePlace;
 
 /// How far the tutorial and the three short guides have come, and the ring that points at what to touch.
 ///
@@ -36,6 +40,8 @@ public:
     void addStepZhongZhi(Node* target);
     void addStepCaiDan(Node* target);
     void addStepMuChang(Node* target);
+    /// Puts a ring on a node that has a parent, `offset` from its position in that parent's space.
+    static void addQuan(const Node& target, const std::string& key, BubblePlace bubble, bool showRing, bool showNext, Vec2 offset = {});
     /// Removes the ring and the tapping hand.
     void removeQuan();
 

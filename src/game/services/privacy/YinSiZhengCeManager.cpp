@@ -32,6 +32,8 @@ std::string replaceBetween(std::string_view text, char opener, char closer, std:
         const std::size_t to = text.find(closer);
         if (from == kNowhere || to == kNowhere) return result.append(text);
         result.append(text.substr(0, from)).append(filler);
+        // An opener right behind its closer is first pushed on by a filler, and only then cut off.
+        if (to + 1 == from) result.append(filler);
         if (to < from) return result;
         text.remove_prefix(to + 1);
     }

@@ -9,9 +9,9 @@ namespace tansyfold {
 void RateUsView::onRun() {
     loadUI("rateus/rateus_heng.csb", {ALIGNTYPE::kBottomRight, SCALETYPE::kFitHeight, kServiceDesignSize});
     Sprite& button = ui<Sprite>("common");
-    const Language language = LanguageManager::getInstance().getCurrentLanguage();
-    if (language == Language::kChinese) button.setPicture("rateus/pingjia_zhongwen.png");
-    if (language == Language::kEnglish) button.setPicture("rateus/pingjia_yingwen.png");
+    const LANGUAGE_TYPE language = LanguageManager::getInstance().getCurrentLanguage();
+    if (language == LANGUAGE_TYPE::kChinese) button.setPicture("rateus/pingjia_zhongwen.png");
+    if (language == LANGUAGE_TYPE::kEnglish) button.setPicture("rateus/pingjia_yingwen.png");
     addButton(button, [] { SDKManager::getInstance().onCommon(); });
 }
 

@@ -19,10 +19,15 @@ std::shared_ptr<Picture> PrintScreenManager::printScreen() {
     return printTexture_->snapshot();
 }
 
-void PrintScreenManager::beginSavePrintScreen(HostCall handOver) {
+void PrintScreenManager::beginSavePrintScreen(HostCall saveType) {
+    saveType_ = saveType;
     if (!isSaved_ && !writePicture()) return;
     isSaved_ = true;
-    stage().root().run(wait(0.3f) >> call([handOver] { SDKManager::getInstance().callHost(handOver); }));
+    stage().root().run(wait(0.3f) >> call([this] { savePrintScreening(); }));
+}
+
+void PrintScreenManager::savePrintScreening() const {
+    SDKManager::getInstance().callHost(saveType_);
 }
 
 /// False when there is nothing to hand over. A host that names no file at all is left to its own devices.

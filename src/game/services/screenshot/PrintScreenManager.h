@@ -15,11 +15,14 @@ public:
     void sendEmailPrintScreen() { beginSavePrintScreen(HostCall::kSendEmailPrintScreen); }
 
 private:
-    void beginSavePrintScreen(HostCall handOver);
+    void beginSavePrintScreen(HostCall saveType);
+    /// Hands the written picture over to the host.
+    void savePrintScreening() const;
     bool writePicture();
 
     std::unique_ptr<RenderTarget> printTexture_;
     bool isSaved_ = false;
+    HostCall saveType_ = HostCall::kSavePrintScreen;
 };
 
 }  // namespace tansyfold

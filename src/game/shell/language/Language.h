@@ -3,7 +3,7 @@
 namespace tansyfold {
 
 /// The languages of the game. The values are saved, and are the tags of the picker's buttons.
-enum class Language {
+enum class LANGUAGE_TYPE {
     kAskTheHost = 0,
     kChinese = 1,
     kEnglish = 2,

@@ -10,7 +10,7 @@
 namespace tansyfold {
 namespace {
 
-std::string fileOf(Language language) {
+std::string fileOf(LANGUAGE_TYPE language) {
     static constexpr std::array kWords{"",          "zhongwen", "yingyu",  "alaboyu", "putaoyayu",
                                        "xibanyayu", "yuenanyu", "yinniyu", "eyu",     "fayu",
                                        "hanyu",     "riyu",     "taiyu",   "deyu"};
@@ -20,8 +20,8 @@ std::string fileOf(Language language) {
 
 }  // namespace
 
-void LanguageManager::setCurrentLanguage(Language language) {
-    if (language == Language::kAskTheHost) return SDKManager::getInstance().getLanguage();
+void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
+    if (language == LANGUAGE_TYPE::kAskTheHost) return SDKManager::getInstance().getLanguage();
     currentLanguage_ = language;
     readLanguage();
     LocalManager::getInstance().writeLocal_Language();

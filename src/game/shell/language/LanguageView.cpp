@@ -12,11 +12,11 @@ void LanguageView::onRun() {
     loadUI("language/language.csb", kServiceFitted);
     addButton(ui("close"), [this] { remove(); });
     for (Node* button : ui().children("language")) {
-        addButton(*button, [language = static_cast<Language>(button->tag())] { choose(language); });
+        addButton(*button, [language = static_cast<LANGUAGE_TYPE>(button->tag())] { choose(language); });
     }
 }
 
-void LanguageView::choose(Language language) {
+void LanguageView::choose(LANGUAGE_TYPE language) {
     sound().playClickToolDouDou();
     LanguageManager::getInstance().setCurrentLanguage(language);
     // Views pick their words when they are built, so the home screen is built anew.

@@ -11,7 +11,7 @@ protected:
     void onRun() override;
 
 private:
-    static void choose(Language language);
+    static void choose(LANGUAGE_TYPE language);
 };
 
 }  // namespace tansyfold

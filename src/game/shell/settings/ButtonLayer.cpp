@@ -57,102 +57,116 @@ void roll(Node& button, Vec2 target, float angle, Ease ease, bool thenHide = fal
 }  // namespace
 
 void ButtonLayer::init() {
-    const Size window = stage().windowSize();
     setTouchEnabled(true);
-
-    Menu& column = add<Menu>();
-    btnMenu_ = column;
-    addButton(column, "home", [this] { leaveFor(CURRENTSCENE::kHome); });
-    addButton(column, "music_on", [this] { switchSound(false); });
-    addButton(column, "music_off", [this] { switchSound(true); });
-    addButton(column, "save", [this] {
-        UiLayer::getInstance().add<PrintScreenView>();
-        click();
-        squash(btnMenu_->child("save"));
-    }).setVisible(false);
-    addButton(column, "common", [this] {
-        SDKManager::getInstance().showCommon();
-        click();
-        squash(btnMenu_->child("common"));
-    });
-    addButton(column, "map", [this] { leaveFor(CURRENTSCENE::kEmpty); });
-    const Node& gear = addButton(column, "set_on", [this] { onSetOn(); });
-    addButton(column, "set_off", [this] {
-        click();
-        onSetOff();
-    });
-    menuPosition_ = {cornerInset(gear).x, window.height - cornerInset(gear).y};
-    column.setPosition(menuPosition_);
-
-    nextMenu_ = add<Menu>();
-    Node& next = addButton(*nextMenu_, "next", [] {
-        click();
-        ScreenManager::getInstance().changeScene(CURRENTSCENE::kEmpty);
-    });
-    next.setPosition(window.at({1, 1}) - cornerInset(next));
-    next.run(forever(scaleTo(0.8f * buttonScale(), 1.5f) >> scaleTo(1.2f * buttonScale(), 1.5f)));
-    Node& last = addButton(*nextMenu_, "next", click);
-    last.setName("last");
-    last.setPosition(next.position());
-    last.setScaleX(-buttonScale());
-    last.setVisible(false);
-
+    addColumn();
+    addNextButtons();
     moreGamesBtn_ = add<MoreGamesBtnView>();
-
     onSetOff();
     showSoundButton();
     setVisible(false);
 }
 
+void ButtonLayer::addColumn() {
+    Menu& column = add<Menu>();
+    btnMenu_ = column;
+    homeBtn_ = addButton(column, "home", [this] { onHome(); });
+    musicOnBtn_ = addButton(column, "music_on", [this] { onMusicOff(); });
+    musicOffBtn_ = addButton(column, "music_off", [this] { onMusicOn(); });
+    saveBtn_ = addButton(column, "save", [this] { onSave(); });
+    commonBtn_ = addButton(column, "common", [this] { onCommon(); });
+    mapBtn_ = addButton(column, "map", [this] { onMap(); });
+    setOnBtn_ = addButton(column, "set_on", [this] { onSetOn(); });
+    setOffBtn_ = addButton(column, "set_off", [this] {
+        click();
+        onSetOff();
+    });
+    saveBtn_->setVisible(false);
+
+    const Vec2 inset = cornerInset(*setOnBtn_);
+    menuPosition_ = {inset.x, stage().windowSize().height - inset.y};
+    column.setPosition(menuPosition_);
+}
+
+void ButtonLayer::addNextButtons() {
+    nextMenu_ = add<Menu>();
+    nextBtn_ = addButton(*nextMenu_, "next", [this] { onNext(); });
+    nextBtn_->setPosition(stage().windowSize().at({1, 1}) - cornerInset(*nextBtn_));
+    nextBtn_->run(forever(scaleTo(0.8f * buttonScale(), 1.5f) >> scaleTo(1.2f * buttonScale(), 1.5f)));
+
+    lastBtn_ = addButton(*nextMenu_, "next", [this] { onLast(); });
+    lastBtn_->setName("last");
+    lastBtn_->setPosition(nextBtn_->position());
+    lastBtn_->setScaleX(-buttonScale());
+    lastBtn_->setVisible(false);
+}
+
 void ButtonLayer::changeScene() {
-    nextMenu_->child("last").setVisible(false);
+    lastBtn_->setVisible(false);
     onSetOff();
     setVisible(false);
 }
 
 void ButtonLayer::setNextVisible(bool visible) {
-    Node& next = nextMenu_->child("next");
-    if (visible && !next.visible()) ParManager::addChuXianParticle(next);
-    next.setVisible(visible);
+    if (visible && !nextBtn_->visible()) ParManager::addChuXianParticle(*nextBtn_);
+    nextBtn_->setVisible(visible);
 }
 
 bool ButtonLayer::onTouchBegan(const Touch&) {
-    return visible() && btnMenu_->child("set_off").visible();
+    return visible() && setOffBtn_->visible();
 }
 
 Vec2 ButtonLayer::step() const {
-    return (btnMenu_->child("set_on").size().at({1, 1}) + Vec2{kMargin, kMargin}) * buttonScale();
+    return (setOnBtn_->size().at({1, 1}) + Vec2{kMargin, kMargin}) * buttonScale();
 }
 
 Vec2 ButtonLayer::moreGamesPlace(int row) const {
-    if (btnMenu_->child("map").visible()) ++row;
+    if (mapBtn_->visible()) ++row;
     return menuPosition_ - Vec2{0, static_cast<float>(row) * step().y + 20};
 }
 
 void ButtonLayer::onSetOn() {
     click();
-    const Node& column = *btnMenu_;
-    swapGear(column.child("set_on"), column.child("set_off"));
-    column.child("home").setVisible(true);
-    column.child("common").setVisible(true);
+    swapGear(*setOnBtn_, *setOffBtn_);
+    homeBtn_->setVisible(true);
+    commonBtn_->setVisible(true);
     showSoundButton();
 
-    roll(column.child("home"), {step().x, 0}, 60, Ease::kBackOut);
-    for (const auto& [name, row] :
-         {std::pair{"music_on", 1.f}, {"music_off", 1.f}, {"common", 2.f}, {"map", 3.f}}) {
-        roll(column.child(name), {0, -row * step().y}, -60, Ease::kBackOut);
+    roll(*homeBtn_, {step().x, 0}, 60, Ease::kBackOut);
+    for (const auto& [button, row] :
+         {std::pair{musicOnBtn_, 1.f}, {musicOffBtn_, 1.f}, {commonBtn_, 2.f}, {mapBtn_, 3.f}}) {
+        roll(*button, {0, -row * step().y}, -60, Ease::kBackOut);
     }
     roll(*moreGamesBtn_, moreGamesPlace(3), -60, Ease::kBackOut);
 }
 
 void ButtonLayer::onSetOff() {
-    const Node& column = *btnMenu_;
-    swapGear(column.child("set_off"), column.child("set_on"));
-    roll(column.child("home"), {}, 60, Ease::kBackIn, true);
-    for (const char* name : {"music_on", "music_off", "save", "common"})
-        roll(column.child(name), {}, -60, Ease::kBackIn, true);
-    roll(column.child("map"), {0, -step().y}, -60, Ease::kBackIn);
+    swapGear(*setOffBtn_, *setOnBtn_);
+    roll(*homeBtn_, {}, 60, Ease::kBackIn, true);
+    for (const auto& button : {musicOnBtn_, musicOffBtn_, saveBtn_, commonBtn_})
+        roll(*button, {}, -60, Ease::kBackIn, true);
+    roll(*mapBtn_, {0, -step().y}, -60, Ease::kBackIn);
     roll(*moreGamesBtn_, moreGamesPlace(1), -60, Ease::kBackIn);
+}
+
+void ButtonLayer::onSave() {
+    UiLayer::getInstance().add<PrintScreenView>();
+    click();
+    squash(*saveBtn_);
+}
+
+void ButtonLayer::onCommon() {
+    SDKManager::getInstance().showCommon();
+    click();
+    squash(*commonBtn_);
+}
+
+void ButtonLayer::onNext() {
+    click();
+    ScreenManager::getInstance().changeScene(CURRENTSCENE::kEmpty);
+}
+
+void ButtonLayer::onLast() {
+    click();
 }
 
 void ButtonLayer::leaveFor(CURRENTSCENE scene) {
@@ -165,13 +179,13 @@ void ButtonLayer::switchSound(bool on) {
     click();
     on ? sound().playSound() : sound().stopSound();
     showSoundButton();
-    squash(btnMenu_->child(on ? "music_on" : "music_off"));
+    squash(on ? *musicOnBtn_ : *musicOffBtn_);
 }
 
 void ButtonLayer::showSoundButton() {
     const bool on = sound().getSoundFlag();
-    btnMenu_->child("music_on").setVisible(on);
-    btnMenu_->child("music_off").setVisible(!on);
+    musicOnBtn_->setVisible(on);
+    musicOffBtn_->setVisible(!on);
 }
 
 void ButtonLayer::onDropStartAction() {

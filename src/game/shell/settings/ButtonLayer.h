@@ -15,7 +15,7 @@ public:
     void onDropStartAction();
     void onDropEndAction();
     /// A window point.
-    Vec2 homeButtonPosition() const { return btnMenu_->child("home").worldPosition(); }
+    Vec2 homeButtonPosition() const { return homeBtn_->worldPosition(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch&) override { onSetOff(); }
@@ -27,6 +27,17 @@ private:
     /// Unfold and fold the column.
     void onSetOn();
     void onSetOff();
+    void onHome() { leaveFor(CURRENTSCENE::kHome); }
+    void onMap() { leaveFor(CURRENTSCENE::kEmpty); }
+    void onMusicOn() { switchSound(true); }
+    void onMusicOff() { switchSound(false); }
+    void onSave();
+    void onCommon();
+    void onNext();
+    void onLast();
+
+    void addColumn();
+    void addNextButtons();
     void leaveFor(CURRENTSCENE scene);
     void switchSound(bool on);
     void showSoundButton();
@@ -35,6 +46,16 @@ private:
     Vec2 step() const;
     Vec2 moreGamesPlace(int row) const;
 
+    Handle<Node> setOnBtn_;
+    Handle<Node> setOffBtn_;
+    Handle<Node> homeBtn_;
+    Handle<Node> musicOnBtn_;
+    Handle<Node> musicOffBtn_;
+    Handle<Node> nextBtn_;
+    Handle<Node> lastBtn_;
+    Handle<Node> saveBtn_;
+    Handle<Node> commonBtn_;
+    Handle<Node> mapBtn_;
     Handle<Menu> btnMenu_;
     Handle<Menu> nextMenu_;
     Handle<Node> moreGamesBtn_;

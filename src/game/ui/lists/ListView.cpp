@@ -19,13 +19,13 @@ constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace
 
-void ListView::addIconView(std::vector<std::unique_ptr<ListIconView>> icons, ListDirection direction) {
+void ListView::addIconView(std::vector<std::unique_ptr<ListIconView>> icons, LIST_DIRECTION direction) {
     if (table_) table_->remove();
     icons_.clear();
 
     Node& area = ui("quyu");
     const auto axis =
-        direction == ListDirection::kVertical ? TableView::Axis::kVertical : TableView::Axis::kHorizontal;
+        direction == LIST_DIRECTION::kVertical ? TableView::Axis::kVertical : TableView::Axis::kHorizontal;
     table_ = area.add<TableView>(area.size(), axis);
     // The table carries the panel's scale itself, and its area undoes it.
     const float panelScale = ui().scale().x;

@@ -11,7 +11,7 @@ namespace tansyfold {
 class TableView;
 
 /// Which way a list scrolls. Its icons are pulled out across that way.
-enum class ListDirection { kVertical = 1, kHorizontal = 2 };
+enum class LIST_DIRECTION { kVertical = 1, kHorizontal = 2 };
 
 /// A scrolling list of icons that can be tapped and, if allowed, pulled out.
 ///
@@ -22,7 +22,7 @@ public:
     ListView() { setTouchPriority(kListPriority); }
 
     /// Replaces whatever the list held.
-    void addIconView(std::vector<std::unique_ptr<ListIconView>> icons, ListDirection direction);
+    void addIconView(std::vector<std::unique_ptr<ListIconView>> icons, LIST_DIRECTION direction);
     /// Slides the list in or out.
     void setListVisible(bool show);
 

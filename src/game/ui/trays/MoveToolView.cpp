@@ -17,7 +17,7 @@ Vec2 placeShowing(int page) {
 
 void MoveToolView::onEnter() {
     ToolView::onEnter();
-    setDropType(ToolDropType::kOnPull);
+    setDropType(TOOL_DROP_TYPE::kOnPull);
 }
 
 bool MoveToolView::onTouchBegan(const Touch& touch) {

@@ -61,7 +61,7 @@ void showShadow(const Node& tool, bool visible) {
 }  // namespace
 
 void ToolView::onEnter() {
-    dropType_ = ToolDropType::kOnTouch;
+    dropType_ = TOOL_DROP_TYPE::kOnTouch;
     DropView::onEnter();
     for (Node* tool : tools()) {
         toolPositions_.push_back({homeNameOf(*tool), tool->tag(), tool->position(), tool->rotation()});
@@ -91,14 +91,14 @@ Node* ToolView::toolAt(Vec2 point) const {
 bool ToolView::onTouchBegan(const Touch& touch) {
     setClickNode(toolAt(touch.location));
     if (!getClickNode()) return false;
-    if (dropType_ == ToolDropType::kOnTouch) tryToDrag(touch);
+    if (dropType_ == TOOL_DROP_TYPE::kOnTouch) tryToDrag(touch);
     return true;
 }
 
 void ToolView::onTouchMoved(const Touch& touch) {
     const Node* held = getClickNode();
     if (!held) return onToolDropMoved(touch);
-    if (held->name() == "bg" || dropType_ != ToolDropType::kOnPull) return;
+    if (held->name() == "bg" || dropType_ != TOOL_DROP_TYPE::kOnPull) return;
     const Vec2 way = touch.location - touch.start;
     if ((isVertical_ ? -way.x : way.y) >= kPullOutDistance * ScreenManager::getScreenSmallScale())
         tryToDrag(touch);
@@ -127,22 +127,22 @@ void ToolView::onTouchEnded(const Touch& touch) {
     onToolClick(touch);
 }
 
-void ToolView::addComeAction(ToolSlide slide, bool lockTouches) {
+void ToolView::addComeAction(TOOL_COME_ROTAION slide, bool lockTouches) {
     if (lockTouches) clearEvent(true);
-    if (slide != ToolSlide::kInFromRight && slide != ToolSlide::kInFromBelow) return;
+    if (slide != TOOL_COME_ROTAION::kInFromRight && slide != TOOL_COME_ROTAION::kInFromBelow) return;
     setVisible(true);
     stopActions();
-    setPosition(offStage(slide == ToolSlide::kInFromRight));
+    setPosition(offStage(slide == TOOL_COME_ROTAION::kInFromRight));
     run(moveTo({}, kSlideSeconds, Ease::kBackOut) >> call([this, lockTouches] {
             if (lockTouches) clearEvent(false);
         }));
 }
 
-void ToolView::addExitAction(ToolSlide slide, bool lockTouches) {
+void ToolView::addExitAction(TOOL_COME_ROTAION slide, bool lockTouches) {
     if (lockTouches) clearEvent(true);
-    if (slide != ToolSlide::kOutToRight && slide != ToolSlide::kOutDownwards) return;
+    if (slide != TOOL_COME_ROTAION::kOutToRight && slide != TOOL_COME_ROTAION::kOutDownwards) return;
     stopActions();
-    const Action leave = moveTo(offStage(slide == ToolSlide::kOutToRight), kSlideSeconds, Ease::kBackIn);
+    const Action leave = moveTo(offStage(slide == TOOL_COME_ROTAION::kOutToRight), kSlideSeconds, Ease::kBackIn);
     run(lockTouches ? leave >> hide() : leave);
 }
 

@@ -17,10 +17,10 @@ struct TOOLPOSITION {
 };
 
 /// When a touch on a tool becomes a drag.
-enum class ToolDropType { kOnTouch = 1, kOnPull = 2 };
+enum class TOOL_DROP_TYPE { kOnTouch = 1, kOnPull = 2 };
 
 /// The ways a tray comes and goes.
-enum class ToolSlide { kInFromRight = 1, kOutToRight = 2, kOutDownwards = 3, kInFromBelow = 4 };
+enum class TOOL_COME_ROTAION { kInFromRight = 1, kOutToRight = 2, kOutDownwards = 3, kInFromBelow = 4 };
 
 /// A tray of tools that the player taps or drags out.
 ///
@@ -28,8 +28,8 @@ enum class ToolSlide { kInFromRight = 1, kOutToRight = 2, kOutDownwards = 3, kIn
 /// "<base>_guan" are one box, open and closed.
 class ToolView : public DropView {
 public:
-    void addComeAction(ToolSlide slide, bool lockTouches);
-    void addExitAction(ToolSlide slide, bool lockTouches);
+    void addComeAction(TOOL_COME_ROTAION slide, bool lockTouches);
+    void addExitAction(TOOL_COME_ROTAION slide, bool lockTouches);
     /// Lets the node's children spring in from the right, one after another.
     void addTanChuBtn(Node& node);
     /// Puts every tool back and closes every box.
@@ -47,8 +47,8 @@ public:
     void onToolClickDropMoveEnd();
     void onForeverJumpTool(const std::string& name, bool reset);
 
-    ToolDropType getDropType() const { return dropType_; }
-    void setDropType(ToolDropType type) { dropType_ = type; }
+    TOOL_DROP_TYPE getDropType() const { return dropType_; }
+    void setDropType(TOOL_DROP_TYPE type) { dropType_ = type; }
     /// Tools are pulled leftwards out of a vertical tray, and upwards out of any other.
     bool getIsVertical() const { return isVertical_; }
     void setIsVertical(bool vertical) { isVertical_ = vertical; }
@@ -79,7 +79,7 @@ private:
 
     std::vector<TOOLPOSITION> toolPositions_;
     std::string openBoxName_;
-    ToolDropType dropType_ = ToolDropType::kOnTouch;
+    TOOL_DROP_TYPE dropType_ = TOOL_DROP_TYPE::kOnTouch;
     bool isVertical_ = false;
 };
 

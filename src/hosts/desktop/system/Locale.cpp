@@ -9,12 +9,12 @@
 namespace tansyfold {
 namespace {
 
-const std::map<std::string_view, Language> kByCode{
-    {"zh", Language::kChinese},    {"en", Language::kEnglish},  {"ar", Language::kArabic},
-    {"pt", Language::kPortuguese}, {"es", Language::kSpanish},  {"vi", Language::kVietnamese},
-    {"id", Language::kIndonesian}, {"ru", Language::kRussian},  {"fr", Language::kFrench},
-    {"ko", Language::kKorean},     {"ja", Language::kJapanese}, {"th", Language::kThai},
-    {"de", Language::kGerman},
+const std::map<std::string_view, LANGUAGE_TYPE> kByCode{
+    {"zh", LANGUAGE_TYPE::kChinese},    {"en", LANGUAGE_TYPE::kEnglish},  {"ar", LANGUAGE_TYPE::kArabic},
+    {"pt", LANGUAGE_TYPE::kPortuguese}, {"es", LANGUAGE_TYPE::kSpanish},  {"vi", LANGUAGE_TYPE::kVietnamese},
+    {"id", LANGUAGE_TYPE::kIndonesian}, {"ru", LANGUAGE_TYPE::kRussian},  {"fr", LANGUAGE_TYPE::kFrench},
+    {"ko", LANGUAGE_TYPE::kKorean},     {"ja", LANGUAGE_TYPE::kJapanese}, {"th", LANGUAGE_TYPE::kThai},
+    {"de", LANGUAGE_TYPE::kGerman},
 };
 
 std::string firstSet(std::initializer_list<const char*> variables) {
@@ -27,14 +27,14 @@ std::string firstSet(std::initializer_list<const char*> variables) {
 
 }  // namespace
 
-Language localeLanguage() {
+LANGUAGE_TYPE localeLanguage() {
     // As with gettext, the list of preferences in LANGUAGE comes before the locale itself.
     const std::string wishes = firstSet({"LANGUAGE"}) + ':' + firstSet({"LC_ALL", "LC_MESSAGES", "LANG"});
     for (const std::string_view wish : split(wishes, ":")) {
         const auto found = kByCode.find(wish.substr(0, wish.find_first_of("_.@-")));
         if (found != kByCode.end()) return found->second;
     }
-    return Language::kEnglish;
+    return LANGUAGE_TYPE::kEnglish;
 }
 
 }  // namespace tansyfold

@@ -5,6 +5,6 @@
 namespace tansyfold {
 
 /// The first language of the user's locale that the game speaks; English otherwise.
-Language localeLanguage();
+LANGUAGE_TYPE localeLanguage();
 
 }  // namespace tansyfold
