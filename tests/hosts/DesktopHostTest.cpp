@@ -163,6 +163,7 @@ TEST(DesktopHost, ThePoliciesOwnUpToAServer) {
             desk.ask(call);
             EXPECT_EQ(desk.text().find("does not use the network") == std::string::npos, online);
             EXPECT_EQ(desk.text().find("started with a server") != std::string::npos, online);
+            EXPECT_FALSE(online && desk.text().find("no adverts") != std::string::npos);
         }
     }
 }
