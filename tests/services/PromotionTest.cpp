@@ -331,7 +331,7 @@ TEST(PolicyText, BecomesPlainLines) {
                                             {"A</p></p>B", "A\n\nB\n"},
                                             {"a&nbsp;b&amp;c & d", "a b c & d\n"},
                                             {"a;&b", "a;  \n"},
-{"1 < 2", "1 < 2\n"},
+                                            {"1 < 2", "1 < 2\n"},
                                             {"a><b", "a>\n"}}) {
         policy.decodeNeiRong(html);
         EXPECT_EQ(policy.getYinSiNeiRong(), text) << html;

@@ -49,8 +49,10 @@ bool applyStamp(const DrawRect& stamp, const Brush& brush, EditablePicture& pict
 
 }  // namespace
 
-bool DrawImageManager::applyStamps(const std::vector<DrawRect>& stamps, const Brush& brush, EditablePicture& picture, const Image& paint) {
-    if (brush.radius < 1 || !paint.contains(picture.image().width() - 1, picture.image().height() - 1)) return false;
+bool DrawImageManager::applyStamps(const std::vector<DrawRect>& stamps, const Brush& brush,
+                                   EditablePicture& picture, const Image& paint) {
+    if (brush.radius < 1 || !paint.contains(picture.image().width() - 1, picture.image().height() - 1))
+        return false;
     bool reached = false;
     for (const DrawRect& stamp : stamps) reached |= applyStamp(stamp, brush, picture, paint);
     return reached;

@@ -27,11 +27,4 @@ void DishOfferView::addXinXi() {
     ui<Sprite>("icon").setPicture("QX/UI/caidan/caishi_kaiqi_" + std::to_string(dish) + ".png");
 }
 
-bool DishOfferView::onTouchBegan(const Touch& touch) {
-    SUIView::onTouchBegan(touch);
-    // In the moment before the reward, going on would forfeit it and another video would earn nothing.
-    if (rewardDue_) setClickNode(nullptr);
-    return true;
-}
-
 }  // namespace tansyfold

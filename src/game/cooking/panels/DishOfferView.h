@@ -12,8 +12,6 @@ public:
     /// Stocks the batch and returns to the restaurant.
     virtual void addShiPin() = 0;
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onRewardDue() override { rewardDue_ = true; }
     void onVideoReward() override { addShiPin(); }
 
 protected:
@@ -23,8 +21,6 @@ protected:
 private:
     /// Shows the dish in its turning rays.
     void addXinXi();
-
-    bool rewardDue_ = false;
 };
 
 }  // namespace tansyfold

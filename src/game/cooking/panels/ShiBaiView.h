@@ -16,7 +16,6 @@ public:
     void addTiaoGuo();
 
     bool onTouchBegan(const Touch& touch) override;
-    void onRewardDue() override { clearEvent(true); }
     void onVideoReward() override { addTiaoGuo(); }
 
 protected:

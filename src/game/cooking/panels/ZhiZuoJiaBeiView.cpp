@@ -1,9 +1,8 @@
 #include "game/cooking/panels/ZhiZuoJiaBeiView.h"
 
 #include "game/progress/food/CaiManager.h"
+#include "game/progress/level/Celebration.h"
 #include "game/shell/ScreenManager.h"
-#include "game/shell/SoundManager.h"
-#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
@@ -16,10 +15,7 @@ void returnToRestaurant() {
 
 void ZhiZuoJiaBeiView::onRun() {
     loadOffer("qx_csb/ui_zhizuojiabei.csb", "jixu", returnToRestaurant);
-    sound().playEffect("QX/guzhang.mp3");
-    for (const char* confetti : {"QX/caidai_texture.plist", "QX/caidai2_texture.plist"}) {
-        ParManager::addParticle(confetti, stage().windowSize().at({0.5f, 1}));
-    }
+    celebrate();
 }
 
 void ZhiZuoJiaBeiView::addShiPin() {

@@ -2,7 +2,7 @@
 
 namespace tansyfold {
 
-/// Applause, and confetti from the top of the window: for a new level and for a finished day.
+/// Applause, and confetti from the top of the window: for a new level, a finished day or a finished dish.
 void celebrate();
 
 }  // namespace tansyfold

@@ -105,7 +105,8 @@ void XinShouManager::addStepMuChang(Node* target) {
     showHint(target, kRanchHints, muChangXinShouIndex_);
 }
 
-void XinShouManager::addQuan(const Node& target, const std::string& key, BubblePlace bubble, bool showRing, bool showNext, Vec2 offset) {
+void XinShouManager::addQuan(const Node& target, const std::string& key, BubblePlace bubble, bool showRing,
+                             bool showNext, Vec2 offset) {
     auto& ring = XinShouLayer::getInstance().add<XinShouQuanView>();
     ring.setName(XinShouQuanView::kName);
     ring.setPosition(target.parent()->toWorld(target.position() + offset));

@@ -41,7 +41,8 @@ public:
     void addStepCaiDan(Node* target);
     void addStepMuChang(Node* target);
     /// Puts a ring on a node that has a parent, `offset` from its position in that parent's space.
-    static void addQuan(const Node& target, const std::string& key, BubblePlace bubble, bool showRing, bool showNext, Vec2 offset = {});
+    static void addQuan(const Node& target, const std::string& key, BubblePlace bubble, bool showRing,
+                        bool showNext, Vec2 offset = {});
     /// Removes the ring and the tapping hand.
     void removeQuan();
 

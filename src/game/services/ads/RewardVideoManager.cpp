@@ -55,8 +55,8 @@ void RewardVideoManager::onRewardVideoClose(bool complete) {
     // A report that is repeated, or that follows no video, pays nothing.
     const bool earned = std::exchange(playing_, false) && complete;
     if (!earned || !openLock_) return;
-    if (auto* taker = openLock_->as<RewardTaker>()) taker->onRewardDue();
-    openLock_->run(wait(0.2f) >> call([this] { grant(); }));
+    // Until the reward has come, a bare pop-up keeps the child from leaving or starting another video.
+    openLock_->add<SUIView>().run(wait(0.2f) >> call([this] { grant(); }) >> removeSelf());
 }
 
 void RewardVideoManager::grant() {

@@ -142,7 +142,8 @@ void ToolView::addExitAction(TOOL_COME_ROTAION slide, bool lockTouches) {
     if (lockTouches) clearEvent(true);
     if (slide != TOOL_COME_ROTAION::kOutToRight && slide != TOOL_COME_ROTAION::kOutDownwards) return;
     stopActions();
-    const Action leave = moveTo(offStage(slide == TOOL_COME_ROTAION::kOutToRight), kSlideSeconds, Ease::kBackIn);
+    const Action leave =
+        moveTo(offStage(slide == TOOL_COME_ROTAION::kOutToRight), kSlideSeconds, Ease::kBackIn);
     run(lockTouches ? leave >> hide() : leave);
 }
 
