@@ -50,6 +50,12 @@ Nodes tagged(Nodes nodes, int tag) {
     return nodes;
 }
 
+Nodes cutOff(const Nodes& parts, int line, int lastLine) {
+    Nodes freed = tagged(parts, line);
+    if (line == lastLine) std::ranges::copy(tagged(parts, line + 1), std::back_inserter(freed));
+    return freed;
+}
+
 Node* firstHidden(const Nodes& nodes) {
     return firstWithVisibility(nodes, false);
 }

@@ -19,6 +19,9 @@ Nodes matching(Node& root, std::string_view pattern);
 /// Those of the nodes that have this tag.
 Nodes tagged(Nodes nodes, int tag);
 
+/// The parts that a line cuts off: the one with its tag and, for the last line, the end that is left over.
+Nodes cutOff(const Nodes& parts, int line, int lastLine);
+
 /// The first of the nodes that is hidden, or shown. Null when there is none.
 Node* firstHidden(const Nodes& nodes);
 Node* firstShown(const Nodes& nodes);

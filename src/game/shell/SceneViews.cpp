@@ -4,6 +4,7 @@
 #include "game/farm/NongChangView.h"
 #include "game/recipes/butter_potato/HuangYouTuDouView.h"
 #include "game/recipes/curry_chicken/GaLiJiRouView.h"
+#include "game/recipes/fried_shrimp/ZhaXiaView.h"
 #include "game/recipes/fruit_juice/GuoZhiView.h"
 #include "game/recipes/hamburger/HanBaoView.h"
 #include "game/recipes/potato_salad/TuDouShaLaView.h"
@@ -37,7 +38,7 @@ std::unique_ptr<Node> makeSceneView(CURRENTSCENE scene) {
     case CURRENTSCENE::kCurryChicken:
         return makeNode<GaLiJiRouView>();
     case CURRENTSCENE::kFriedShrimp:
-        return nullptr;  // JOIN(ZhaXiaView)
+        return makeNode<ZhaXiaView>();
     case CURRENTSCENE::kSalmon:
         return makeNode<JianSanWenYuView>();
     case CURRENTSCENE::kHamburger:

@@ -9,6 +9,7 @@ constexpr Card kCards[] = {
     {Dish::kButterPotato, "butter_potato", playButterPotatoStep},
     {Dish::kPotatoSalad, "potato_salad", playPotatoSaladStep},
     {Dish::kCurryChicken, "curry_chicken", playCurryChickenStep},
+    {Dish::kFriedShrimp, "fried_shrimp", playFriedShrimpStep},
     {Dish::kSalmon, "salmon", playSalmonStep},
     {Dish::kSteak, "steak", playSteakStep},
     {Dish::kHamburger, "hamburger", playHamburgerStep},

@@ -25,6 +25,7 @@ bool playPeelingStep(Cook& cook);
 void playButterPotatoStep(Cook& cook);
 void playPotatoSaladStep(Cook& cook);
 void playCurryChickenStep(Cook& cook);
+void playFriedShrimpStep(Cook& cook);
 void playFruitJuiceStep(Cook& cook);
 void playSalmonStep(Cook& cook);
 void playSteakStep(Cook& cook);

@@ -39,7 +39,6 @@ void Drag::onRelease() {
 
 void Drag::arrive() {
     arrived_ = true;
-    HeadManager::removeMoveHead();
     removeGuide();
     copy().setVisible(false);
 
@@ -47,6 +46,7 @@ void Drag::arrive() {
     if (options_.spend == Spend::kItemAndShadow) {
         if (Node* shadow = BaseView::getYingZi(item())) shadow->setOpacity(0);
     }
+    if (!options_.keepsHint || !firstUnspent()) HeadManager::removeMoveHead();
     if (!options_.empties.empty()) setAllVisible(matching(item(), options_.empties), false);
     if (options_.clicks) sound().playClickToolDouDou();
     if (Node* landing = firstHidden(view().nodes(options_.lands))) dropIn(*landing);

@@ -41,6 +41,8 @@ public:
 
         /// The step passes only when every item of the pattern has been spent.
         bool everyItem = false;
+        /// The move hand stays until the last item has arrived; otherwise it goes with the first.
+        bool keepsHint = false;
         Pass pass = Pass::kAtOnce;
         Next next;
     };

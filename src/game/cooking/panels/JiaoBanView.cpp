@@ -1,11 +1,13 @@
 #include "game/cooking/panels/JiaoBanView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/nodes/ProgressBar.h"
 #include "game/cooking/gestures/Scrub.h"
 #include "game/shell/SoundManager.h"
 #include "game/ui/HeadManager.h"
+#include "game/ui/ParManager.h"
 
 namespace tansyfold {
 namespace {
@@ -14,6 +16,7 @@ constexpr char kMixer[] = "jiaobanji";
 constexpr char kMixerSound[] = "QX/CF/jiaoban.mp3";
 /// Where the mixer may go, in its parent's space.
 constexpr Rect kBowl{607, 274, 77, 141};
+constexpr float kDegreesPerMove = 40;
 
 }  // namespace
 
@@ -45,6 +48,17 @@ void JiaoBanView::addEndAction(bool done) {
     isEnd_ = true;
     HeadManager::removeGuideHead();
     slideOut(node(kMixer), kOffRight, 0.5f);
+}
+
+void JiaoBanView::turnBowl(float percent) {
+    for (Node* layer : nodes("kuang/*"))
+        layer->setRotation(std::fmod(layer->rotation() + kDegreesPerMove, 360.f));
+
+    auto& bar = ui<ProgressBar>("jindu/bar");
+    bar.setPercent(bar.percent() + percent);
+    if (bar.percent() < 100) return;
+    addEndAction(true);
+    ParManager::addWanChengParticle(node("kuang"), true);
 }
 
 void JiaoBanView::moveMixer(const Touch& touch) {

@@ -17,6 +17,8 @@ protected:
     /// Start and stop the mixer's sound and the swirl. When the stirring is `done`, the mixer also leaves.
     void addStartAction();
     void addEndAction(bool done);
+    /// Turns what is in the bowl and adds to the bar. A full bar ends the stirring, with stars.
+    void turnBowl(float percent);
 
 private:
     void moveMixer(const Touch& touch);

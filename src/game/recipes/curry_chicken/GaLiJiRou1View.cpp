@@ -1,7 +1,5 @@
 #include "game/recipes/curry_chicken/GaLiJiRou1View.h"
 
-#include <algorithm>
-
 #include "game/cooking/gestures/Cut.h"
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/peeling/HuLuoBoPiView.h"
@@ -24,13 +22,6 @@ constexpr int kLastCarrotLine = 7;
 constexpr int kLastLengthwiseChickenLine = 5;
 
 constexpr float kSliceFall = 50;
-
-/// The parts that a line cuts off: the one with its tag and, for the last line, the end that is left over.
-Nodes cutOff(const Nodes& parts, int line, int lastLine) {
-    Nodes freed = tagged(parts, line);
-    if (line == lastLine) std::ranges::copy(tagged(parts, line + 1), std::back_inserter(freed));
-    return freed;
-}
 
 }  // namespace
 

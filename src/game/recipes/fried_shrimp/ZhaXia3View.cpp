@@ -1,0 +1,138 @@
+#include "game/recipes/fried_shrimp/ZhaXia3View.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Sprite.h"
+#include "game/cooking/gestures/Drag.h"
+#include "game/cooking/stove/Scoop.h"
+#include "game/shell/SoundManager.h"
+
+namespace tansyfold {
+namespace {
+
+constexpr char kWok[] = "chaoguo";
+constexpr char kFlames[] = "guo/luzao_kai";
+constexpr char kInOil[] = "chaoguo/xia/*";
+constexpr char kServed[] = "chengpin/chengpin/*";
+constexpr char kFryingClip[] = "zha_animate";
+
+constexpr char kKnobSound[] = "QX/CF/huangyoutudou/kaiguan.mp3";
+constexpr char kFryingSound[] = "QX/CF/zhaxia/zha.mp3";
+
+constexpr float kOilTemperature = 0.75f;
+constexpr float kHeatingSeconds = 2;
+constexpr float kFryingSeconds = 5;
+constexpr float kPlateSeconds = 1;
+constexpr float kPinchDegrees = 8;
+
+}  // namespace
+
+void ZhaXia3View::onRun() {
+    loadUI("qx_csb/CF_zhaxia_3.csb");
+    hideNodes({kFlames, "reqi", "jindu", "wenduji", "mianban", "mianban/du/*", kInOil, "chaoguo/shu", "panzi",
+               "chengpin", kServed, "jiazi", "jiazi/xia"});
+    node("jindu/tiao").setScaleX(0);
+    node("reqi").setZ(kSteamZ);
+    startAfter(kLaterScreenDelay, kSwitchOn);
+}
+
+void ZhaXia3View::decodeStep() {
+    switch (getStep()) {
+    case kSwitchOn:
+        return awaitSwitch("guo/luzao", kLight, kKnobSound);
+    case kLight:
+        sound().playLoopEffect(kBurningSound);
+        showNodes({"reqi", kFlames});
+        return popIn(node("mianban"), then(kTurnUpHeat));
+    case kTurnUpHeat:
+        return awaitHeat(HeatButtons::kFull, kHeatOil);
+    case kHeatOil:
+        popOut(node("mianban"));
+        popIn(node("wenduji"));
+        return warmUp(kOilTemperature, kHeatingSeconds, kBringShrimps);
+    case kBringShrimps:
+        popOut(node("wenduji"));
+        return slideIn(node("panzi"), kOffRight, kPlateSeconds, then(kAskForShrimps));
+    case kAskForShrimps:
+        return awaitShrimps();
+    case kFry:
+        return fry();
+    case kSwitchOff:
+        popOut(node("jindu"));
+        return awaitSwitch(kFlames, kServe, kKnobSound);
+    case kServe:
+        stopFrying();
+        slideIn(node("chengpin"), kOffRight, kPlateSeconds);
+        return awaitTongs();
+    case kEnd:
+        return endRecipe();
+    }
+}
+
+void ZhaXia3View::awaitShrimps() {
+    await<Drag>({
+        .item = "panzi/*",
+        .target = kWok,
+        .hintFrom = "panzi",
+        .lands = kInOil,
+        .clicks = true,
+        .onHit =
+            [this](Node&) {
+                const bool isFirst = std::ranges::count_if(nodes(kInOil), &Node::visible) == 1;
+                if (isFirst) sound().playLoopEffect(kFryingSound);
+            },
+        .everyItem = true,
+        .keepsHint = true,
+        .pass = Pass::kOnLift,
+        .next = kFry,
+    });
+}
+
+void ZhaXia3View::fry() {
+    slideOut(node("panzi"), kOffRight, kPlateSeconds);
+    popIn(node("jindu"));
+    node("jindu/tiao").run(scaleTo(1, kFryingSeconds));
+    hideNodes({kWok});
+    startClip("qx_csb/CF_zhaxia_3_youzha_animate.csb", kFryingClip, false)
+        .run(wait(kFryingSeconds) >> then(kSwitchOff));
+}
+
+void ZhaXia3View::stopFrying() {
+    sound().stopLoopEffect(kFryingSound);
+    sound().stopLoopEffect(kBurningSound);
+    stopClip(kFryingClip);
+    hideNodes({kFlames, "chaoguo/xia"});
+    showNodes({kWok, "chaoguo/shu"});
+}
+
+void ZhaXia3View::awaitTongs() {
+    await<Scoop>({
+        .tool = "jiazi",
+        .carry = {.tip = {-0.62f, -0.03f}},
+        .from = "chaoguo/shu/*",
+        .fromGuide = kWok,
+        .take =
+            [this](Node& shrimp) {
+                shrimp.setVisible(false);
+                pinch(true);
+                return std::nullopt;
+            },
+        .to = "chengpin/chengpin",
+        .put =
+            [this] {
+                if (Node* place = firstHidden(nodes(kServed))) dropIn(*place);
+                pinch(false);
+                return std::nullopt;
+            },
+        .sound = "",
+        .isDone = [this] { return !firstHidden(nodes(kServed)); },
+        .next = kEnd,
+    });
+}
+
+void ZhaXia3View::pinch(bool closed) {
+    sound().playClickToolDouDou();
+    getDropingView()->child("jiazi").setRotation(closed ? kPinchDegrees : 0);
+}
+
+}  // namespace tansyfold
