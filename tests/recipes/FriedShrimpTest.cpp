@@ -1,5 +1,4 @@
 #include "engine/nodes/ProgressBar.h"
-#include "game/cooking/stove/HeatButtons.h"
 #include "game/recipes/fried_shrimp/ZhaXia1View.h"
 #include "game/recipes/fried_shrimp/ZhaXia2View.h"
 #include "game/recipes/fried_shrimp/ZhaXia3View.h"
@@ -46,6 +45,7 @@ TEST(FriedShrimp, ThePanelStaysUntilTheLastPieceIsOffAndYieldsOneShrimp) {
     cook.wait(1);
     const Nodes shell = cook.view().nodes(kShell);
     cook.drag(Cook::centreOf(*shell.front()), Cook::centreOf(*shell[3]));
+    cook.snap("_half_peeled");
     cook.wait(2);
     ASSERT_TRUE(cook.sees<ZhaXiaXiaView>());
     EXPECT_TRUE(cook.find("tishiquan_head"));
@@ -63,8 +63,7 @@ TEST(FriedShrimp, AShrimpPeeledWhileThePanelOpensLeavesNoHandBehind) {
     ShrimpCook cook;
     cook.playTo(Board::kPeelFirst);
     cook.bring("cailiao/xia", "zhenban");
-    cook.up();
-    cook.wait(0.25);
+    cook.putDown();
     cook.down(Cook::centreOf(cook.part("xia/xiarou")));
     for (Node* piece : cook.view().nodes(kShell)) cook.move(Cook::centreOf(*piece));
     cook.up();
@@ -81,6 +80,7 @@ TEST(FriedShrimp, EachCutShredsAPieceAndTheLastShredsTwo) {
         cook.follow(cook.part("shengcai/jindu").childAt(line++), kBladeMiddle);
         EXPECT_EQ(cook.shown("shengcai/shengcaisi/*"), shredded);
         EXPECT_EQ(cook.shown("shengcai/shengcai/*"), 5 - shredded);
+        if (shredded == 2) cook.snap("_half_shredded");
     }
     cook.putDown();
     EXPECT_EQ(cook.step(), Board::kEnd);

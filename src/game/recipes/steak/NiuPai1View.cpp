@@ -115,8 +115,7 @@ void NiuPai1View::sliceCarrot(int line) {
     const Nodes parts = node(kCarrot).children();
     if (line == kLeavesLine) return nudge(tagged(parts, line), kOffLeft, 1);
 
-    setAllVisible(tagged(parts, line), false);
-    if (line == kLastLine) setAllVisible(tagged(parts, line + 1), false);
+    setAllVisible(cutOff(parts, line, kLastLine), false);
     while (Node* slice = firstHidden(node(kCarrotSlices).children())) {
         dropIn(*slice, kPieceFall);
         if (line != kLastLine) break;
