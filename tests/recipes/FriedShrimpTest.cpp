@@ -14,7 +14,6 @@ using Bowls = ZhaXia2View;
 using Wok = ZhaXia3View;
 
 constexpr char kShell[] = "xia/!xiarou";
-constexpr char kFryingSound[] = "QX/CF/zhaxia/zha.mp3";
 constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
 
 struct ShrimpCook : Cook {
@@ -22,7 +21,8 @@ struct ShrimpCook : Cook {
         : Cook(Dish::kFriedShrimp, "fried_shrimp", std::move(outset)) {}
 
     int shown(std::string_view pattern) const {
-        return static_cast<int>(std::ranges::count_if(view().nodes(pattern), [](Node* n) { return isShown(*n); }));
+        return static_cast<int>(
+            std::ranges::count_if(view().nodes(pattern), [](Node* n) { return isShown(*n); }));
     }
     /// Takes an item straight to its target, and keeps the finger down.
     void bring(std::string_view item, std::string_view target) {
@@ -130,9 +130,9 @@ TEST(FriedShrimp, FriesFromTheFirstShrimpUntilTheStoveIsSwitchedOff) {
     ShrimpCook cook;
     cook.playTo(Wok::kAskForShrimps);
     EXPECT_FLOAT_EQ(temperature(cook), 0.75f);
-    EXPECT_EQ(cook.heard(kFryingSound), 0);
+    EXPECT_EQ(cook.heard(kSizzlingSound), 0);
     cook.carry("panzi/*", "chaoguo");
-    EXPECT_EQ(cook.heard(kFryingSound), 1);
+    EXPECT_EQ(cook.heard(kSizzlingSound), 1);
     EXPECT_TRUE(cook.find("move_head")) << "three shrimps are still waiting";
 
     cook.playTo(Wok::kFry);
@@ -144,7 +144,7 @@ TEST(FriedShrimp, FriesFromTheFirstShrimpUntilTheStoveIsSwitchedOff) {
     EXPECT_EQ(cook.step(), Wok::kFry);
     cook.wait(20);
     EXPECT_EQ(cook.step(), Wok::kSwitchOff);
-    EXPECT_EQ(cook.heard(kFryingSound), 1);
+    EXPECT_EQ(cook.heard(kSizzlingSound), 1);
     EXPECT_EQ(cook.loops().size(), 2u);
 
     cook.press("guo/luzao");

@@ -27,7 +27,8 @@ std::string clipFile(const std::string& deed) {
 
 void ZhaXia2View::onRun() {
     loadUI("qx_csb/CF_zhaxia_2.csb");
-    hideNodes({"wan/!wan", kRawPlate, kFlour, kCrumbs, kCoatedPlate, "mianfen/xia", "mianbao/xia", "chengpin/*"});
+    hideNodes(
+        {"wan/!wan", kRawPlate, kFlour, kCrumbs, kCoatedPlate, "mianfen/xia", "mianbao/xia", "chengpin/*"});
     startAfter(kLaterScreenDelay, kAskForFirstEgg);
 }
 
@@ -42,10 +43,10 @@ void ZhaXia2View::decodeStep() {
     case kCrackSecondEgg:
         return crackEgg(2, kAskForMixer);
     case kAskForMixer:
-        return await<Drag>({.item = "jiaobanji",
-                            .target = kEggBowl,
-                            .spend = Drag::Spend::kItemAndShadow,
-                            .next = [this] { openPanel<ZhaXiaJiaoBanView>(kLayOutBowls); }});
+        return await<Drag>(
+            {.item = "jiaobanji", .target = kEggBowl, .spend = Drag::Spend::kItemAndShadow, .next = [this] {
+                 openPanel<ZhaXiaJiaoBanView>(kLayOutBowls);
+             }});
     case kLayOutBowls:
         return layOutBowls();
 
@@ -75,8 +76,10 @@ void ZhaXia2View::decodeStep() {
 }
 
 void ZhaXia2View::awaitEgg(Next next) {
-    await<Drag>(
-        {.item = "jidan/jidan", .target = kEggBowl, .spend = Drag::Spend::kItemAndShadow, .next = std::move(next)});
+    await<Drag>({.item = "jidan/jidan",
+                 .target = kEggBowl,
+                 .spend = Drag::Spend::kItemAndShadow,
+                 .next = std::move(next)});
 }
 
 void ZhaXia2View::crackEgg(int egg, Next next) {

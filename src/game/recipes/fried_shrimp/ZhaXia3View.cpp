@@ -17,7 +17,6 @@ constexpr char kServed[] = "chengpin/chengpin/*";
 constexpr char kFryingClip[] = "zha_animate";
 
 constexpr char kKnobSound[] = "QX/CF/huangyoutudou/kaiguan.mp3";
-constexpr char kFryingSound[] = "QX/CF/zhaxia/zha.mp3";
 
 constexpr float kOilTemperature = 0.75f;
 constexpr float kHeatingSeconds = 2;
@@ -79,7 +78,7 @@ void ZhaXia3View::awaitShrimps() {
         .onHit =
             [this](Node&) {
                 const bool isFirst = std::ranges::count_if(nodes(kInOil), &Node::visible) == 1;
-                if (isFirst) sound().playLoopEffect(kFryingSound);
+                if (isFirst) sound().playLoopEffect(kSizzlingSound);
             },
         .everyItem = true,
         .keepsHint = true,
@@ -98,7 +97,7 @@ void ZhaXia3View::fry() {
 }
 
 void ZhaXia3View::stopFrying() {
-    sound().stopLoopEffect(kFryingSound);
+    sound().stopLoopEffect(kSizzlingSound);
     sound().stopLoopEffect(kBurningSound);
     stopClip(kFryingClip);
     hideNodes({kFlames, "chaoguo/xia"});
