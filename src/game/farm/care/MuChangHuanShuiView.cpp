@@ -13,6 +13,7 @@ namespace tansyfold {
 namespace {
 
 constexpr const char* kCrank = "kuang/yaogan";
+constexpr const char* kStream = "kuang/shuiliu";
 constexpr const char* kRunningWater = "QX/MC/liushui.mp3";
 constexpr int kFull = 100;
 constexpr int kPercentPerMove = 2;
@@ -42,7 +43,10 @@ void MuChangHuanShuiView::setFilled(int percent) {
 
 bool MuChangHuanShuiView::onTouchBegan(const Touch& touch) {
     setClickNode(firstHit({&ui(kCrank)}, touch.location));
-    if (getClickNode()) sound().playLoopEffect(kRunningWater);
+    if (getClickNode()) {
+        sound().playLoopEffect(kRunningWater);
+        ui(kStream).setVisible(true);
+    }
     return true;
 }
 
@@ -62,6 +66,7 @@ void MuChangHuanShuiView::onTouchMoved(const Touch&) {
 void MuChangHuanShuiView::onTouchEnded(const Touch&) {
     if (!getClickNode()) return;
     sound().stopLoopEffect(kRunningWater);
+    ui(kStream).setVisible(false);
     if (filled_ < kFull) return;
     if (countdown_ > 0) reward_.hasten();
     close(reward_.pay);

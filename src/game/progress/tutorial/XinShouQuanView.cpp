@@ -18,6 +18,12 @@ float shiftInto(float start, float end, float limit) {
     return std::max(0.f, -start) - std::max(0.f, end - limit);
 }
 
+/// A bubble that has no room on its own side of the ring goes to the other side.
+void chooseSide(Node& bubble) {
+    const Rect box = bubble.worldBox();
+    if (shiftInto(box.x, box.right(), stage().windowSize().width) != 0) bubble.setX(-bubble.position().x);
+}
+
 void keepInWindow(Node& node) {
     const Rect box = node.worldBox();
     const Size window = stage().windowSize();
@@ -48,6 +54,7 @@ void XinShouQuanView::addQuan(const std::string& key, BubblePlace place, bool sh
     Node* bubble = ui().find("duihua" + std::to_string(static_cast<int>(place)));
     if (!bubble) return;
 
+    chooseSide(*bubble);
     keepInWindow(*bubble);
     uncoverTarget(*bubble, worldPosition());
     bubble->child<Label>("info").setText(LanguageManager::getInstance().getInfo(key));
