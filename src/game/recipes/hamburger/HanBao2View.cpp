@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/cooking/EggCrack.h"
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/gestures/Tap.h"
 #include "game/cooking/stove/Stir.h"
@@ -29,10 +30,6 @@ constexpr int kPattingSteps = 2 * kTosses.size();
 
 std::string clipFile(const std::string& deed) {
     return "qx_csb/CF_hanbao_2_" + deed + "_animate.csb";
-}
-
-Action soundOf(const char* file) {
-    return call([file] { sound().playEffect(file); });
 }
 
 }  // namespace
@@ -137,10 +134,8 @@ void HanBao2View::addToBowl(const std::string& food, const char* loopSound, floa
 }
 
 void HanBao2View::crackEgg() {
-    const Action knock = soundOf("QX/CF/zhaxia/jidan_qiao.mp3");
-    const Action crack = soundOf("QX/CF/zhaxia/jidanpo.mp3");
     Node& clip = playInBowl("jidan", {.reveals = "wan/jidan", .seconds = 1.58f, .next = kAskForOnion});
-    clip.run(wait(0.16f) >> knock >> wait(0.34f) >> knock >> wait(0.5f) >> crack);
+    clip.run(eggCrackSounds(0.16f, 0.5f, 1));
 }
 
 void HanBao2View::mix(const std::string& result, Next next) {
