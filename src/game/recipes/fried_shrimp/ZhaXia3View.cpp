@@ -131,7 +131,8 @@ void ZhaXia3View::awaitTongs() {
 
 void ZhaXia3View::pinch(bool closed) {
     sound().playClickToolDouDou();
-    getDropingView()->child("jiazi").setRotation(closed ? kPinchDegrees : 0);
+    for (Node* arm : {&getDropingView()->child("jiazi"), &node("jiazi/jiazi")})
+        arm->setRotation(closed ? kPinchDegrees : 0);
 }
 
 }  // namespace tansyfold

@@ -30,7 +30,7 @@ private:
     void fry();
     void stopFrying();
     void awaitTongs();
-    /// Closes or opens the tongs that are in the hand.
+    /// Closes or opens the tongs in the hand, and those at rest, which keep a load when put down.
     void pinch(bool closed);
 };
 
