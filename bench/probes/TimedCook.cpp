@@ -35,7 +35,9 @@ void TimedDevices::setInt(const std::string& key, int value) {
 
 void TimedDevices::commit() {
     const double began = meter::now();
+    const double workBefore = meter::threadTime();
     store_.commit();
+    saveWork = meter::threadTime() - workBefore;
     saveTime = std::exchange(changed_, false) ? std::optional(meter::now() - began) : std::nullopt;
 }
 
@@ -48,7 +50,7 @@ void TimedCook::advance() {
     const double began = meter::now();
     const double workBefore = meter::threadTime();
     Cook::advance();
-    const double logic = meter::now() - began - devices_.saveTime.value_or(0);
+    const double logic = meter::threadTime() - workBefore - devices_.saveWork;
     const bool drawn = frames_++ % framesToAPicture_ == 0;
     if (drawn) {
         stage().draw(Rect::of(kPlainWindow));

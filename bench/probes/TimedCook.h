@@ -24,6 +24,8 @@ public:
     const std::unique_ptr<SdlWindow> window;
     /// How long the last commit took; nothing when it had nothing to write.
     std::optional<double> saveTime;
+    /// The processor time that it took.
+    double saveWork = 0;
 
 private:
     TempFolder folder_;

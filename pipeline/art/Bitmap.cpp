@@ -63,7 +63,17 @@ Bitmap Bitmap::cropped(PixelBox box) const {
     return part;
 }
 
-std::string Bitmap::toPng() const {
+Bitmap Bitmap::halved() const {
+    Bitmap half({box_.x / 2, box_.y / 2, box_.width / 2, box_.height / 2});
+    const Pen pen = half.pen();
+    cairo_scale(pen.get(), 0.5, 0.5);
+    cairo_set_source_surface(pen.get(), surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint(pen.get());
+    return half;
+}
+
+std::string Bitmap::toPng(std::string_view half) const {
     cairo_surface_flush(surface());
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -79,6 +89,10 @@ std::string Bitmap::toPng() const {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, Z_BEST_SPEED);
     png_write_info(png, info);
+    if (!half.empty()) {
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("haLF"),
+                        reinterpret_cast<png_const_bytep>(half.data()), half.size());
+    }
 
     std::vector<png_byte> line(static_cast<size_t>(box_.width) * 4);
     for (int y = 0; y < box_.height; ++y) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tansyfold {
 
@@ -32,9 +33,12 @@ public:
     /// The smallest box around all pixels that are not clear.
     std::optional<PixelBox> ink() const;
     Bitmap cropped(PixelBox box) const;
+    /// Each pixel the mean of four.
+    Bitmap halved() const;
 
-    /// RGBA with straight alpha; the box's corner goes into an oFFs chunk right after the header.
-    std::string toPng() const;
+    /// RGBA with straight alpha; the box's corner goes into an oFFs chunk right after the header. `half`, if
+    /// given, follows that in a private haLF chunk.
+    std::string toPng(std::string_view half = {}) const;
 
 private:
     std::span<const uint32_t> row(int y) const;

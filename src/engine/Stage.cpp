@@ -16,6 +16,10 @@
 namespace tansyfold {
 namespace {
 
+/// A picture of this area goes with the last node that showed it, and leaves its memory to the next panel.
+/// Smaller ones, such as the frames of a clip, are likely to be wanted again.
+constexpr float kLargePicture = 300 * 300;
+
 Stage* running = nullptr;
 
 }  // namespace
@@ -97,7 +101,9 @@ void Stage::frame(double seconds) {
     http().poll();
     input().dispatch();
     store().commit();
+    if (parts_->retired.empty()) return;
     parts_->retired.clear();
+    pictures().dropUnused(kLargePicture);
 }
 
 void Stage::draw(Rect viewport) {

@@ -43,6 +43,30 @@ SDL_BlendMode premultipliedMode(Blend blend) {
     return SDL_BLENDMODE_NONE;
 }
 
+/// Whether each texel lands on exactly one pixel, so that filtering would change nothing.
+bool liesOnPixels(SDL_Texture* texture, std::span<const Vertex> triangles) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto offsetOf = [size = Vec2{static_cast<float>(width), static_cast<float>(height)}](
+                              const Vertex& vertex) { return vertex.position - vertex.uv * size; };
+    constexpr float kUnseen = 0.01f;
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        const Vec2 first = offsetOf(triangles[i - i % 3]);
+        const Vec2 error = offsetOf(triangles[i]) - Vec2{std::round(first.x), std::round(first.y)};
+        if (std::abs(error.x) > kUnseen || std::abs(error.y) > kUnseen) return false;
+    }
+    return true;
+}
+
+void setScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode wanted) {
+    SDL_ScaleMode mode = wanted;
+    SDL_GetTextureScaleMode(texture, &mode);
+    if (mode == wanted) return;
+    // The mode would also apply to the draws that SDL still holds back.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 int pitchOf(const Image& image) {
     return image.width() * static_cast<int>(sizeof(Color));
 }
@@ -93,8 +117,11 @@ void SdlGraphics::clear(Color color) {
 
 void SdlGraphics::draw(const Texture* texture, std::span<const Vertex> triangles, Blend blend) {
     if (triangles.empty() || clippedAway_) return;
-    if (texture) {
-        SDL_SetTextureBlendMode(handleOf(texture), premultipliedMode(blend));
+    if (SDL_Texture* handle = handleOf(texture)) {
+        SDL_SetTextureBlendMode(handle, premultipliedMode(blend));
+        // Without a graphics card, filtering nearly doubles the cost of a pixel.
+        setScaleMode(renderer_, handle,
+                     liesOnPixels(handle, triangles) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, premultipliedMode(blend));
     }

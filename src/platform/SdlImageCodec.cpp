@@ -1,6 +1,7 @@
 #include "platform/SdlImageCodec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <fstream>
 
 #include "platform/Owned.h"
@@ -43,14 +44,20 @@ bool isSaneJpeg(std::string_view bytes) {
     return false;
 }
 
-}  // namespace
+/// Straight into the image, where SDL_image would need as much memory again.
+Image decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr)) return {};
+    return image;
+}
 
-Image SdlImageCodec::decode(std::string_view bytes) {
-    const bool png = isSanePng(bytes);
-    if (!png && !isSaneJpeg(bytes)) return {};
-
+Image decodeJpeg(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Surface surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    Surface surface(IMG_LoadJPG_RW(stream.get()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -60,6 +67,13 @@ Image SdlImageCodec::decode(std::string_view bytes) {
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * 4);
     return image;
+}
+
+}  // namespace
+
+Image SdlImageCodec::decode(std::string_view bytes) {
+    if (isSanePng(bytes)) return decodePng(bytes);
+    return isSaneJpeg(bytes) ? decodeJpeg(bytes) : Image();
 }
 
 bool SdlImageCodec::writePng(const Image& image, const std::string& path) {

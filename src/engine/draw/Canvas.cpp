@@ -2,22 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "engine/draw/Overdraw.h"
 #include "engine/draw/Picture.h"
 
 namespace tansyfold {
 
 Canvas::Canvas(Graphics& graphics, Size points, Rect viewport)
     : graphics_(graphics),
+      viewport_(viewport),
       transform_{{viewport.width / points.width, 0},
                  {0, -viewport.height / points.height},
                  {viewport.x, viewport.top()}},
-      pixelsPerPoint_(viewport.width / points.width) {
-    setClip(viewport);
-}
+      pixelsPerPoint_(viewport.width / points.width),
+      clip_(viewport) {}
 
 Canvas::~Canvas() {
-    flush();
+    // Neighbours that need the same of the device go to it in one call.
+    const auto needs = [](const Quad& quad) { return std::tie(quad.texture, quad.blend, quad.clip); };
+    const std::vector<Quad> quads = withoutOverdraw(quads_, viewport_);
+    std::vector<Vertex> triangles;
+    for (auto quad = quads.begin(); quad != quads.end(); ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(quad->corners[corner]);
+        if (quad + 1 != quads.end() && needs(quad[1]) == needs(*quad)) continue;
+        graphics_.setClip(quad->clip);
+        graphics_.draw(quad->texture, triangles, quad->blend);
+        triangles.clear();
+    }
     graphics_.setClip(std::nullopt);
 }
 
@@ -37,12 +49,12 @@ Canvas::Cropped::Cropped(Canvas& canvas, Rect area) : canvas_(canvas), outerClip
     const Rect exact = canvas_.transform_.apply(area);
     const float x = std::round(exact.x);
     const float y = std::round(exact.y);
-    canvas_.setClip(
-        outerClip_.intersection({x, y, std::round(exact.right()) - x, std::round(exact.top()) - y}));
+    canvas_.clip_ =
+        outerClip_.intersection({x, y, std::round(exact.right()) - x, std::round(exact.top()) - y});
 }
 
 Canvas::Cropped::~Cropped() {
-    canvas_.setClip(outerClip_);
+    canvas_.clip_ = outerClip_;
 }
 
 float Canvas::pixelsPerUnit() const {
@@ -55,11 +67,10 @@ void Canvas::drawPicture(Picture& picture, Rect area, Color tint, Rect part, Ble
 
     const Vec2 shown = picture.size().at({std::abs(part.width), std::abs(part.height)});
     const float stretch = std::max(area.width / shown.x, area.height / shown.y);
-    const Texture* texture = picture.texture(graphics_, pixelsPerUnit() * stretch);
-    if (!texture) return;
-
-    const bool covers = picture.opaque() && opacity_ == 1 && tint.a == 255 && blend == Blend::kOver;
-    drawTexture(texture, area, tint, part, covers ? Blend::kReplace : blend);
+    const Picture::Level* level = picture.level(graphics_, pixelsPerUnit() * stretch);
+    if (!level) return;
+    drawTexture(level->texture.get(), area, tint, part, blend);
+    quads_.back().silhouette = &level->silhouette;
 }
 
 void Canvas::drawTexture(const Texture* texture, Rect area, Color tint, Rect part, Blend blend) {
@@ -70,29 +81,15 @@ void Canvas::drawTexture(const Texture* texture, Rect area, Color tint, Rect par
 
 void Canvas::drawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Color tint, Rect part,
                       Blend blend) {
-    if (clip_.width <= 0 || clip_.height <= 0) return;
-    if (texture != texture_ || blend != blend_) flush();
-    texture_ = texture;
-    blend_ = blend;
-
     tint.a = static_cast<std::uint8_t>(std::lround(tint.a * opacity_));
     const Color color = tint.premultiplied();
     const std::array<Vec2, 4> uv{{{part.x, 1 - part.y},
                                   {part.right(), 1 - part.y},
                                   {part.right(), 1 - part.top()},
                                   {part.x, 1 - part.top()}}};
-    for (const int i : {0, 1, 2, 0, 2, 3}) batch_.push_back({transform_.apply(corners[i]), color, uv[i]});
-}
-
-void Canvas::setClip(Rect pixels) {
-    flush();
-    clip_ = pixels;
-    graphics_.setClip(clip_);
-}
-
-void Canvas::flush() {
-    if (!batch_.empty()) graphics_.draw(texture_, batch_, blend_);
-    batch_.clear();
+    Quad& quad = quads_.emplace_back(Quad{.texture = texture, .blend = blend, .clip = clip_});
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        quad.corners[i] = {transform_.apply(corners[i]), color, uv[i]};
 }
 
 }  // namespace tansyfold

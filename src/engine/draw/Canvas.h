@@ -3,13 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "engine/ports/Graphics.h"
+#include "engine/draw/Quad.h"
 
 namespace tansyfold {
 
 class Picture;
 
-/// What nodes draw on, each in its own space. It gathers neighbouring quads into one call to the device.
+/// What nodes draw on, each in its own space. It gathers their quads, and at its end hands the device what
+/// can be seen of them; their textures must last until then.
 class Canvas {
 public:
     /// All of a texture.
@@ -59,17 +60,13 @@ public:
                   Blend blend = Blend::kOver);
 
 private:
-    void setClip(Rect pixels);
-    void flush();
-
     Graphics& graphics_;
+    Rect viewport_;
     Transform transform_;
     float pixelsPerPoint_;
     float opacity_ = 1;
     Rect clip_;
-    const Texture* texture_ = nullptr;
-    Blend blend_ = Blend::kOver;
-    std::vector<Vertex> batch_;
+    std::vector<Quad> quads_;
 };
 
 }  // namespace tansyfold

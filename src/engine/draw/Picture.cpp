@@ -1,6 +1,6 @@
 #include "engine/draw/Picture.h"
 
-#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/Stage.h"
@@ -12,25 +12,36 @@ namespace tansyfold {
 namespace {
 
 constexpr float kFileDensity = 2;
-constexpr std::size_t kLevels = 3;
 /// A level may be stretched this much before the next finer one is used.
 constexpr float kStretchAllowed = 1.15f;
-/// From this area on, a picture is not held at a finer level than it is drawn.
-constexpr float kLargeArea = 200 * 200;
+/// Backgrounds and panels are small only for the moment in which they grow or shrink. They do without the
+/// coarsest level, and hold no other that was not asked for.
+constexpr float kLargeArea = 600 * 400;
 
-// A PNG file opens with its size; the pipeline puts the offset chunk right behind that.
+// A PNG file opens with its size; the pipeline puts the offset chunk right behind that, and then a chunk
+// that holds a whole PNG file of half the size.
 constexpr std::size_t kSizeAt = 16;
 constexpr std::size_t kOffsetNameAt = 37;
 constexpr std::size_t kOffsetAt = 41;
 constexpr std::size_t kHeaderLength = 49;
+constexpr std::size_t kHalfLengthAt = 54;
+constexpr std::size_t kHalfNameAt = 58;
+constexpr std::size_t kHalfAt = 62;
 
-Vec2 readPair(const std::string& bytes, std::size_t at) {
-    const auto number = [&bytes](std::size_t first) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[first + i]);
-        return static_cast<float>(static_cast<std::int32_t>(value));
-    };
-    return {number(at), number(at + 4)};
+std::int32_t readNumber(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(at, 4)) value = value << 8 | byte;
+    return static_cast<std::int32_t>(value);
+}
+
+Vec2 readPair(std::string_view bytes, std::size_t at) {
+    return {static_cast<float>(readNumber(bytes, at)), static_cast<float>(readNumber(bytes, at + 4))};
+}
+
+/// Empty when the file has none.
+std::string_view halfSizeIn(std::string_view file) {
+    if (file.size() < kHalfAt || file.substr(kHalfNameAt, 4) != "haLF") return {};
+    return file.substr(kHalfAt, readNumber(file, kHalfLengthAt));
 }
 
 }  // namespace
@@ -54,30 +65,37 @@ Picture::Picture(Image image)
       size_{static_cast<float>(image_.width()), static_cast<float>(image_.height())},
       density_(1) {}
 
-const Texture* Picture::texture(Graphics& graphics, float pixelsPerUnit) {
+const Picture::Level* Picture::level(Graphics& graphics, float pixelsPerUnit) {
     if (size_.width <= 0 || size_.height <= 0) return nullptr;
 
-    std::size_t level = 0;
-    while (level + 1 < kLevels && density_ / (2 << level) * kStretchAllowed >= pixelsPerUnit) ++level;
-    if (levels_.empty() || level < finest_) {
-        const bool spareMemory = level > 0 && !file_.empty() && size_.width * size_.height >= kLargeArea;
-        upload(graphics, spareMemory ? 1 : 0);
-    }
-    return levels_[level].get();
+    const std::size_t coarsest = isLarge() ? 1 : kLevels - 1;
+    std::size_t wanted = 0;
+    while (wanted < coarsest && density_ / (2 << wanted) * kStretchAllowed >= pixelsPerUnit) ++wanted;
+    if (!levels_[wanted]) load(graphics, wanted);
+    return levels_[wanted]->texture ? &*levels_[wanted] : nullptr;
 }
 
-void Picture::upload(Graphics& graphics, std::size_t finestLevel) {
-    Image image = file_.empty() ? std::exchange(image_, {})
-                                : stage().images().decode(stage().files().read(file_).value_or(""));
-    finest_ = image.empty() ? 0 : finestLevel;
-    levels_.resize(kLevels);
-    if (image.empty()) return logError("cannot decode \"" + file_ + '"');
+bool Picture::isLarge() const {
+    return !file_.empty() && size_.width * size_.height >= kLargeArea;
+}
 
-    opaque_ = std::ranges::all_of(image.pixels(), [](Color pixel) { return pixel.a == 255; });
-    if (!opaque_) image.premultiply();
-    for (std::size_t level = 0; level < kLevels; ++level) {
-        if (level > 0) image = image.halved();
-        if (level >= finest_ && !levels_[level]) levels_[level] = graphics.createTexture(image);
+void Picture::load(Graphics& graphics, std::size_t wanted) {
+    // Pixels from memory cannot be fetched a second time.
+    if (file_.empty()) return upload(graphics, std::exchange(image_, {}), 0, kLevels - 1);
+
+    const std::string bytes = stage().files().read(file_).value_or("");
+    const std::string_view half = wanted > 0 ? halfSizeIn(bytes) : "";
+    Image image = stage().images().decode(half.empty() ? bytes : half);
+    if (image.empty()) logError("cannot decode \"" + file_ + '"');
+    upload(graphics, std::move(image), half.empty() ? 0 : 1, isLarge() ? wanted : kLevels - 1);
+}
+
+void Picture::upload(Graphics& graphics, Image image, std::size_t first, std::size_t last) {
+    image.premultiply();
+    for (std::size_t level = first; level <= last; ++level) {
+        if (level > first) image = image.halved();
+        if (levels_[level]) continue;
+        levels_[level] = Level{image.empty() ? nullptr : graphics.createTexture(image), Silhouette(image)};
     }
 }
 

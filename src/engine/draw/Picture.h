@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/draw/Silhouette.h"
 #include "engine/ports/Graphics.h"
 
 namespace tansyfold {
@@ -11,6 +13,12 @@ namespace tansyfold {
 /// Something a sprite can show. Its size is known at once; its pixels are fetched when it is first drawn.
 class Picture {
 public:
+    /// The pixels at one size.
+    struct Level {
+        std::unique_ptr<Texture> texture;
+        Silhouette silhouette;
+    };
+
     /// A resource, drawn at twice the design size. A missing one is logged, and has no size.
     explicit Picture(std::string file);
     /// Pixels from memory, one to a unit.
@@ -21,24 +29,25 @@ public:
     Size size() const { return size_; }
     /// Where the artist's point (0, 0) lies, from the bottom left. Cuts of one drawing line up by it.
     Vec2 origin() const { return origin_; }
-    /// Whether every pixel is opaque. Known once it has been drawn.
-    bool opaque() const { return opaque_; }
 
-    /// The texture best suited to being drawn at `pixelsPerUnit`; null when there are no pixels.
-    const Texture* texture(Graphics& graphics, float pixelsPerUnit);
+    /// The level best suited to being drawn at `pixelsPerUnit`; null when there are no pixels.
+    const Level* level(Graphics& graphics, float pixelsPerUnit);
 
 private:
-    void upload(Graphics& graphics, std::size_t finestLevel);
+    static constexpr std::size_t kLevels = 3;
+
+    bool isLarge() const;
+    void load(Graphics& graphics, std::size_t wanted);
+    /// Makes the levels that are missing from `first`, which is the size of `image`, to `last`.
+    void upload(Graphics& graphics, Image image, std::size_t first, std::size_t last);
 
     std::string file_;
     Image image_;
     Size size_;
     Vec2 origin_;
     float density_;
-    bool opaque_ = false;
-    /// Each level is half as wide as the one before. Those finer than `finest_` are not held.
-    std::vector<std::unique_ptr<Texture>> levels_;
-    std::size_t finest_ = 0;
+    /// Each level is half as wide as the one before. None is finer than has been asked for.
+    std::array<std::optional<Level>, kLevels> levels_;
 };
 
 }  // namespace tansyfold

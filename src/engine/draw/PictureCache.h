@@ -17,9 +17,12 @@ public:
         return picture;
     }
 
-    /// Lets go of every picture that nothing shows any more.
-    void dropUnused() {
-        std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    /// Lets go of every picture of at least this area that nothing shows any more.
+    void dropUnused(float leastArea = 0) {
+        std::erase_if(pictures_, [leastArea](const auto& entry) {
+            const Size size = entry.second->size();
+            return entry.second.use_count() == 1 && size.width * size.height >= leastArea;
+        });
     }
 
     std::size_t size() const { return pictures_.size(); }

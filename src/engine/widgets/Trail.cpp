@@ -19,8 +19,8 @@ void Trail::tick(double seconds) {
 }
 
 void Trail::draw(Canvas& canvas) {
-    const Texture* texture = picture_->texture(canvas.graphics(), canvas.pixelsPerUnit());
-    if (!texture) return;
+    const Picture::Level* level = picture_->level(canvas.graphics(), canvas.pixelsPerUnit());
+    if (!level) return;
     const Canvas::Nested inParentSpace(canvas, transform().inverse());
     Vec2 sideBefore;
     for (std::size_t i = 1; i < points_.size(); ++i) {
@@ -30,7 +30,8 @@ void Trail::draw(Canvas& canvas) {
         if (i == 1) sideBefore = side;
         Color tint = color();
         tint.a = static_cast<std::uint8_t>(255 * (1 - points_[i].age / style_.fadeSeconds));
-        canvas.drawQuad(texture, {from - sideBefore, to - side, to + side, from + sideBefore}, tint);
+        canvas.drawQuad(level->texture.get(), {from - sideBefore, to - side, to + side, from + sideBefore},
+                        tint);
         sideBefore = side;
     }
 }
