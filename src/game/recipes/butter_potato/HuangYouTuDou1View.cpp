@@ -84,11 +84,10 @@ void HuangYouTuDou1View::addTuDou() {
 
 void HuangYouTuDou1View::addTuDouQie(int tag) {
     Node& potato = node(tag % 2 == 1 ? "pi/zhenban/tudou1" : "pi/zhenban/tudou2");
-    if (tag < kFirstCrossCut) {
-        nudge({&potato.child("tudou1"), &potato.child("tudou3")}, {-20, 0});
-    } else {
-        nudge({&potato.child("tudou3"), &potato.child("tudou4")}, {0, 20});
-    }
+    const bool lengthwise = tag >= kFirstCrossCut;
+    // The far left quarter moves with either cut.
+    for (const char* quarter : {"tudou3", lengthwise ? "tudou4" : "tudou1"})
+        nudge(matching(potato, quarter), lengthwise ? Vec2{0, 20} : Vec2{-20, 0});
 }
 
 void HuangYouTuDou1View::bringTray() {

@@ -10,6 +10,7 @@ constexpr char kPotGroup[] = "guo";
 constexpr char kPot[] = "guo/guo";
 constexpr char kWater[] = "guo/shui";
 constexpr char kFoam[] = "guo/shui_kai";
+constexpr char kRawPotatoes[] = "guo/cailiao/tudou/sheng";
 constexpr char kSwitch[] = "luzao/luzao";
 constexpr char kFlames[] = "luzao/luzao_kai";
 constexpr char kBoilingClip[] = "zhi1_animate";
@@ -167,7 +168,7 @@ void TuDouShaLa2View::stopBubbling() {
     sound().stopLoopEffect(kBubblingSound);
     node(kWater).stopActions();
     node(kWater).setY(kStillWaterY);
-    hideNodes({kFoam, kFlames});
+    hideNodes({kFoam, kFlames, kRawPotatoes});
     showNodes({kPotGroup});
     stopClip(kBoilingClip);
 }
