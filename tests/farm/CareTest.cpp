@@ -103,7 +103,12 @@ TEST(FarmCare, ALateWaterChangePaysButSavesNoTime) {
     const int start = player.saved(kRanch.timeKey(5));
     tapAndSettle(player, partOf(player, "shijian", 5));
     crank(player, 49);
+    const Node& stream = player.node("kuang").child("shuiliu");
+    EXPECT_FALSE(stream.visible());
+    player.down(Player::centreOf(player.node("yaogan")));
+    EXPECT_TRUE(stream.visible()) << "the water runs while the crank is held";
     player.gallery("ranch/huanshui_nearly_full");
+    player.up();
     ASSERT_TRUE(player.sees<MuChangHuanShuiView>());
 
     player.wait(18);

@@ -154,6 +154,7 @@ TEST(ButterPotato, TheOvenLessonPointsAtTheTimerThenAtTheSwitchAndNeverBurns) {
     cook.playTo(Oven::kBaked);
     cook.wait(10);
     EXPECT_EQ(cook.part("jindutiao/tou").position().x, 209);
+    EXPECT_FALSE(cook.node("duihua4").worldBox().intersects(cook.part("kaiguan").worldBox()));
     cook.gallery("butter_potato/lesson_timer");
 
     cook.press("kaiguan");
