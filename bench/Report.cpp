@@ -54,12 +54,15 @@ void reportWholeGame() {
                ", " + tour.placeOf("peak"));
 
     const auto worst = [&tour](const std::string& name) {
-        return fmt::format("{:.2f} ms, {}", tour[name], tour.placeOf(name));
+        return fmt::format("{:.1f} ms {}", tour["worst-" + name], tour.placeOf("worst-" + name));
     };
-    printRow("game logic, 99 frames in 100", tour["logic"], "ms", 0.2, "at worst " + worst("worst-logic"));
-    printRow("a save, 99 in 100", tour["save"], "ms", 1, "at worst " + worst("worst-save"));
-    printRow("longest frame outside a cover", tour["longest"] / kFrame, "frames", 2, worst("longest"));
-    printRow("  the frame thread's own work", tour["busiest"] / kFrame, "frames", 2, worst("busiest"));
+    const auto spread = [&](const std::string& name) {
+        return fmt::format("99 in 100 within {:.2f} ms; at worst {}", tour["usual-" + name], worst(name));
+    };
+    printRow("a frame's game logic, on average", tour["logic"], "ms", 0.2, spread("logic"));
+    printRow("a frame's save, on average", tour["save"], "ms", 1, spread("save"));
+    printRow("longest frame outside a cover", tour["worst-length"] / kFrame, "frames", 2, worst("length"));
+    printRow("  in the frame thread's own time", tour["worst-work"] / kFrame, "frames", 2, worst("work"));
 
     // Less than a MiB either way is the allocator's noise.
     switches.runProbe(kSelf, "--probe switches");

@@ -82,12 +82,10 @@ std::string TimedCook::place() const {
 
 void TimedCook::tellReadings() const {
     meter::tell("peak", peak_, peakPlace_);
-    meter::tell("logic", logic_.usual());
-    logic_.tellWorst("worst-logic");
-    meter::tell("save", saves_.usual());
-    saves_.tellWorst("worst-save");
-    lengths_.tellWorst("longest");
-    work_.tellWorst("busiest");
+    logic_.tell("logic");
+    saves_.tell("save");
+    lengths_.tell("length");
+    work_.tell("work");
 }
 
 }  // namespace tansyfold

@@ -16,9 +16,9 @@
 namespace tansyfold {
 namespace {
 
-/// A picture of this area goes with the last node that showed it, and leaves its memory to the next panel.
-/// Smaller ones, such as the frames of a clip, are likely to be wanted again.
-constexpr float kLargePicture = 300 * 300;
+/// A picture of this area goes with the last node that showed it, and leaves its memory to the next panel or
+/// screen. Smaller ones, such as a walker's frames, are cheap to keep and likely to be wanted again.
+constexpr float kAreaNotKept = 140 * 140;
 
 Stage* running = nullptr;
 
@@ -103,7 +103,7 @@ void Stage::frame(double seconds) {
     store().commit();
     if (parts_->retired.empty()) return;
     parts_->retired.clear();
-    pictures().dropUnused(kLargePicture);
+    pictures().dropUnused(kAreaNotKept);
 }
 
 void Stage::draw(Rect viewport) {
