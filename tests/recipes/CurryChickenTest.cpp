@@ -13,8 +13,7 @@ using Pot = GaLiJiRou2View;
 using Wok = GaLiJiRou3View;
 
 struct CurryCook : Cook {
-    explicit CurryCook(Outset outset = afterTutorial())
-        : Cook(Dish::kCurryChicken, "curry_chicken", std::move(outset)) {}
+    explicit CurryCook(Outset outset = afterTutorial()) : Cook(Dish::kCurryChicken, std::move(outset)) {}
 
     void boilOver() {
         playTo(Wok::kSimmer);
@@ -25,10 +24,6 @@ struct CurryCook : Cook {
         waitFor<ShiBaiView>();
         wait(1);
         snap("_failed");
-    }
-    bool handIsOn(std::string_view button) const {
-        const Node* hand = find("click_head");
-        return hand && part(button).worldBox().contains(hand->worldPosition());
     }
 };
 
@@ -63,7 +58,7 @@ TEST(CurryChicken, ThePotCooksOnlyInsideTheBandAndNeverFails) {
     cook.playTo(Pot::kBoil);
     cook.wait(3);
     EXPECT_EQ(cookingProgress(cook), 0);
-    EXPECT_TRUE(cook.handIsOn(HeatButtons::kUp));
+    EXPECT_TRUE(cook.handIsOn("click_head", HeatButtons::kUp));
 
     turnHeatTo(cook, HeatButtons::kFull);
     cook.tap(cook.part(HeatButtons::kUp));
@@ -71,7 +66,7 @@ TEST(CurryChicken, ThePotCooksOnlyInsideTheBandAndNeverFails) {
     cook.wait(20);
     EXPECT_EQ(temperature(cook), 1);
     EXPECT_NEAR(cookingProgress(cook), 0.38f, 0.015f) << "full heat crosses the band in 38 ticks";
-    EXPECT_TRUE(cook.handIsOn(HeatButtons::kDown));
+    EXPECT_TRUE(cook.handIsOn("click_head", HeatButtons::kDown));
 
     cook.playTo(Pot::kSwitchOff);
     EXPECT_EQ(cook.part("guo/jirou").opacity(), 0);
@@ -81,7 +76,7 @@ TEST(CurryChicken, ThePotCooksOnlyInsideTheBandAndNeverFails) {
 TEST(CurryChicken, StirringKeepsItsProgressAndPassesOnlyAtTheLift) {
     CurryCook cook;
     cook.playTo(Wok::kStirVegetables);
-    const Vec2 pan = Cook::centreOf(cook.part("chao"));
+    const Vec2 pan = cook.at("chao");
     cook.pickUp("chanzi");
     cook.steer(pan, kSpatulaBlade, [&] { return cook.find("chao2_animate"); });
     cook.putDown();
@@ -112,7 +107,7 @@ TEST(CurryChicken, ALadleLetGoFullKeepsItsCurryAndTheWokGivesOnlyThree) {
     }
 
     cook.wait(1);
-    cook.glide(Cook::centreOf(cook.part("chaoguo")));
+    cook.glide(cook.at("chaoguo"));
     EXPECT_FALSE(cook.part("shaozi/#0").visible());
     EXPECT_FLOAT_EQ(cook.part("chaoguo/zhu").scale().x, 0.539f);
     cook.putDown();

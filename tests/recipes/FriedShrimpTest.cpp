@@ -14,16 +14,10 @@ using Bowls = ZhaXia2View;
 using Wok = ZhaXia3View;
 
 constexpr char kShell[] = "xia/!xiarou";
-constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
 
 struct ShrimpCook : Cook {
-    explicit ShrimpCook(Outset outset = afterTutorial())
-        : Cook(Dish::kFriedShrimp, "fried_shrimp", std::move(outset)) {}
+    explicit ShrimpCook(Outset outset = afterTutorial()) : Cook(Dish::kFriedShrimp, std::move(outset)) {}
 
-    int shown(std::string_view pattern) const {
-        return static_cast<int>(
-            std::ranges::count_if(view().nodes(pattern), [](Node* n) { return isShown(*n); }));
-    }
     /// Takes an item straight to its target, and keeps the finger down.
     void bring(std::string_view item, std::string_view target) {
         pickUp(item);
@@ -41,7 +35,7 @@ TEST_P(FriedShrimpWindows, IsCookedByTouchAlone) {
 
 TEST(FriedShrimp, ThePanelStaysUntilTheLastPieceIsOffAndYieldsOneShrimp) {
     ShrimpCook cook;
-    cook.playUntil([&] { return cook.sees<ZhaXiaXiaView>(); });
+    cook.playToPanel<ZhaXiaXiaView>();
     cook.wait(1);
     const Nodes shell = cook.view().nodes(kShell);
     cook.drag(Cook::centreOf(*shell.front()), Cook::centreOf(*shell[3]));
@@ -64,7 +58,7 @@ TEST(FriedShrimp, AShrimpPeeledWhileThePanelOpensLeavesNoHandBehind) {
     cook.playTo(Board::kPeelFirst);
     cook.bring("cailiao/xia", "zhenban");
     cook.putDown();
-    cook.down(Cook::centreOf(cook.part("xia/xiarou")));
+    cook.down(cook.at("xia/xiarou"));
     for (Node* piece : cook.view().nodes(kShell)) cook.move(Cook::centreOf(*piece));
     cook.up();
     cook.reach(Board::kPeelSecond);
@@ -77,7 +71,7 @@ TEST(FriedShrimp, EachCutShredsAPieceAndTheLastShredsTwo) {
     cook.pickUp("dao");
     int line = 0;
     for (int shredded : {1, 2, 3, 5}) {
-        cook.follow(cook.part("shengcai/jindu").childAt(line++), kBladeMiddle);
+        cook.follow(cook.part("shengcai/jindu").childAt(line++), Cook::kBladeMiddle);
         EXPECT_EQ(cook.shown("shengcai/shengcaisi/*"), shredded);
         EXPECT_EQ(cook.shown("shengcai/shengcai/*"), 5 - shredded);
         if (shredded == 2) cook.snap("_half_shredded");
@@ -89,17 +83,17 @@ TEST(FriedShrimp, EachCutShredsAPieceAndTheLastShredsTwo) {
 
 TEST(FriedShrimp, TwoEggsAreCrackedAndWhiskedSmoothInFiftyThreeMoves) {
     ShrimpCook cook;
-    cook.playUntil([&] { return cook.sees<ZhaXiaJiaoBanView>(); });
+    cook.playToPanel<ZhaXiaJiaoBanView>();
     EXPECT_EQ(cook.heard("QX/CF/zhaxia/jidan_qiao.mp3"), 4);
     EXPECT_EQ(cook.heard("QX/CF/zhaxia/jidanpo.mp3"), 2);
 
     cook.wait(1);
     const auto& bar = cook.view().ui<ProgressBar>("jindu/bar");
-    cook.down(Cook::centreOf(cook.part("jiaobanji")));
-    for (int move = 0; move < 52; ++move) cook.move(cook.finger() + Vec2{move % 2 == 0 ? 2.f : -2.f, 0});
+    cook.down(cook.at("jiaobanji"));
+    cook.jiggle(52);
     EXPECT_LT(bar.percent(), 100);
     EXPECT_EQ(cook.part("kuang/danye3").opacity(), Node::kOpaque);
-    cook.move(cook.finger() + Vec2{2, 0});
+    cook.jiggle(1);
     EXPECT_EQ(bar.percent(), 100);
     cook.up();
     cook.reach(Bowls::kLayOutBowls);
@@ -110,13 +104,13 @@ TEST(FriedShrimp, AFingerHeldThroughACoatingSkipsNothingAndEachShrimpIsLaidOnce)
     cook.playTo(Bowls::kTakeToCrumbs);
     cook.bring("mianfen/xia", "mianbao");
     cook.reach(Bowls::kTakeToPlate);
-    cook.move(Cook::centreOf(cook.part("chengpin")));
+    cook.move(cook.at("chengpin"));
     cook.putDown();
     EXPECT_EQ(cook.step(), Bowls::kTakeToPlate);
     EXPECT_EQ(cook.shown("chengpin/*"), 0);
 
     cook.bring("mianbao/xia", "chengpin");
-    cook.move(Cook::centreOf(cook.part("chengpin")));
+    cook.move(cook.at("chengpin"));
     cook.putDown();
     EXPECT_EQ(cook.step(), Bowls::kTakeToEgg);
     EXPECT_EQ(cook.shown("chengpin/*"), 1);

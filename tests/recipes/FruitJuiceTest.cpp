@@ -24,12 +24,9 @@ using Grape = GuoZhiPuTaoView;
 constexpr char kWobbleSound[] = "cuowutishi.mp3";
 
 struct JuiceCook : Cook {
-    explicit JuiceCook(Dish juice, Size window = kPlainWindow) : Cook(juice, "", afterTutorial({}, window)) {}
+    explicit JuiceCook(Dish juice, Size window = kPlainWindow) : Cook(juice, afterTutorial({}, window)) {}
 
     void touch(std::string_view node) { down(centreOf(part(node))); }
-    void wiggle(int moves) {
-        for (int i = 0; i < moves; ++i) move(finger() + Vec2{i % 2 == 0 ? 2.f : -2.f, 0});
-    }
     float bar() const { return part("jindu/tiao").scale().x; }
     const Node* nextDot(std::string_view path) const { return DotPath(part(path)).nextDot(); }
 };
@@ -66,9 +63,9 @@ TEST(FruitJuice, WashingTakesAHundredRubsInAnyNumberOfStrokes) {
     const Node& dirt = cook.part("pen/chongzi/#0");
 
     cook.touch("pen");
-    cook.wiggle(37);
+    cook.jiggle(37);
     EXPECT_EQ(cook.part("pen/chongzi").rotation(), 0);
-    cook.wiggle(13);
+    cook.jiggle(13);
     cook.up();
     cook.tap(cook.part("guan"));
     EXPECT_EQ(cook.step(), Sink::kWash);
@@ -76,7 +73,7 @@ TEST(FruitJuice, WashingTakesAHundredRubsInAnyNumberOfStrokes) {
     EXPECT_EQ(dirt.opacity(), 127);
 
     cook.touch("pen");
-    cook.wiggle(60);
+    cook.jiggle(60);
     EXPECT_EQ(cook.bar(), 1);
     EXPECT_EQ(dirt.opacity(), 0);
     EXPECT_EQ(cook.step(), Sink::kWash);
@@ -93,7 +90,7 @@ TEST(FruitJuice, TheAppleKeepsWhatWasPeeledAndItsKnifeWaitsItsTurn) {
 
     const auto& bar = cook.view().ui<ProgressBar>("jindutiao/bar");
     cook.pickUp("guapidao");
-    cook.steer(Cook::centreOf(cook.part("pingguo")), {0.28f, 0.53f}, [&] { return bar.percent() > 0; });
+    cook.steer(cook.at("pingguo"), {0.28f, 0.53f}, [&] { return bar.percent() > 0; });
     cook.putDown();
     EXPECT_EQ(cook.step(), Apple::kPeel);
     const Nodes peel = cook.view().nodes("pi/*");
@@ -153,10 +150,10 @@ TEST(FruitJuice, APieceOfGrapeSkinNeedsFiveRubsAndIsBackOnTheNextGrape) {
     const Vec2 home = piece.worldPosition();
 
     cook.touch("putao/pi/#0");
-    cook.wiggle(4);
+    cook.jiggle(4);
     cook.wait(1);
     EXPECT_TRUE(Cook::isShown(piece));
-    cook.wiggle(1);
+    cook.jiggle(1);
     cook.wait(1);
     EXPECT_FALSE(Cook::isShown(piece));
     cook.up();
@@ -176,7 +173,7 @@ TEST(FruitJuice, TwoHundredTurnsMakeTheFruitIntoJuice) {
     EXPECT_FALSE(cook.find("par/pingguo"));
 
     cook.touch("zhuan");
-    cook.wiggle(100);
+    cook.jiggle(100);
     cook.up();
     EXPECT_EQ(cook.bar(), 0.5f);
     EXPECT_EQ(cook.part("zhuan").rotation(), 280);
@@ -186,7 +183,7 @@ TEST(FruitJuice, TwoHundredTurnsMakeTheFruitIntoJuice) {
     EXPECT_TRUE(cook.find("par/pingguo"));
 
     cook.touch("zhuan");
-    cook.wiggle(110);
+    cook.jiggle(110);
     cook.wait(4);
     EXPECT_EQ(cook.part("beizi/pingguo").opacity(), Node::kOpaque);
     EXPECT_FALSE(cook.find("par/pingguo"));

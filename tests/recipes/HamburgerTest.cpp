@@ -10,17 +10,8 @@ using Bowl = HanBao2View;
 using Pan = HanBao3View;
 
 struct BurgerCook : Cook {
-    explicit BurgerCook(Outset outset = afterTutorial())
-        : Cook(Dish::kHamburger, "hamburger", std::move(outset)) {}
+    explicit BurgerCook(Outset outset = afterTutorial()) : Cook(Dish::kHamburger, std::move(outset)) {}
 
-    /// The tags of the visible nodes of a pattern.
-    std::vector<int> shown(std::string_view pattern) const {
-        std::vector<int> tags;
-        for (const Node* each : view().nodes(pattern)) {
-            if (each->visible()) tags.push_back(each->tag());
-        }
-        return tags;
-    }
     /// Keeps the spatula's blade moving over the pan.
     void hoverOverPan(int moves) {
         steer(centreOf(part("chao")), kSpatulaBlade, [&] { return moves-- == 0; });
@@ -39,10 +30,10 @@ TEST_P(HamburgerWindows, IsCookedByTouchAlone) {
 
 TEST(Hamburger, TheGrinderTurnsOnlyByItsCrankKeepsItsProgressAndClosesAtTheLift) {
     BurgerCook cook;
-    cook.playUntil([&] { return cook.sees<HanBaoJiaoRouView>(); });
+    cook.playToPanel<HanBaoJiaoRouView>();
     cook.wait(1);
     Node& crank = cook.part("kuang/yaogan");
-    cook.down(Cook::centreOf(cook.part("jindu")));
+    cook.down(cook.at("jindu"));
     cook.glide(Cook::centreOf(crank));
     cook.up();
     EXPECT_EQ(cookingProgress(cook), 0);
@@ -77,7 +68,7 @@ TEST(Hamburger, ALumpThatMissesTheHandGoesBackIntoTheBowl) {
     }
     cook.playTo(Bowl::kEnd);
     EXPECT_EQ(cook.part("wan/jiaoban2").scale().x, 0);
-    EXPECT_TRUE(cook.part("shou/zuo").worldBox().contains(Cook::centreOf(cook.part("shou/rou/zuo3"))))
+    EXPECT_TRUE(cook.part("shou/zuo").worldBox().contains(cook.at("shou/rou/zuo3")))
         << "the second patty lies where the first one did";
 }
 
@@ -86,7 +77,7 @@ TEST(Hamburger, ASpatulaHeldOverThePanFlipsEachPattyOnceAndThenDoesNothing) {
     cook.playTo(Pan::kFlip);
     cook.pickUp("cailiao/muchan");
     cook.hoverOverPan(240);
-    EXPECT_EQ(cook.shown("chaoguo/roupai_shu"), kBoth);
+    EXPECT_EQ(cook.tagsShown("chaoguo/roupai_shu"), kBoth);
     EXPECT_TRUE(cook.inHand() && cook.part("chaoguo").visible()) << "a third flip is playing";
     EXPECT_EQ(cook.step(), Pan::kFlip);
     cook.putDown();
@@ -99,9 +90,10 @@ TEST(Hamburger, APattyLetGoFallsBackIntoThePanAndAnEmptyPanGivesNoMore) {
     cook.wait(2.5);
     cook.pickUp("cailiao/muchan");
     dip(cook, "chao", kSpatulaBlade);
-    EXPECT_EQ(cook.shown("chaoguo/roupai_shu"), std::vector{2});
+    cook.wait(0.5);
+    EXPECT_EQ(cook.tagsShown("chaoguo/roupai_shu"), std::vector{2});
     cook.putDown();
-    EXPECT_EQ(cook.shown("chaoguo/roupai_shu"), kBoth);
+    EXPECT_EQ(cook.tagsShown("chaoguo/roupai_shu"), kBoth);
 
     cook.pickUp("cailiao/muchan");
     for (int patty = 0; patty < 2; ++patty) {
@@ -111,9 +103,35 @@ TEST(Hamburger, APattyLetGoFallsBackIntoThePanAndAnEmptyPanGivesNoMore) {
     cook.hoverOverPan(120);
     ASSERT_TRUE(cook.inHand());
     EXPECT_FALSE(cook.inHand()->childAt(0).visible());
-    EXPECT_EQ(cook.shown("chengpin/chengpin/roupai"), kBoth);
+    EXPECT_EQ(cook.tagsShown("chengpin/chengpin/roupai"), kBoth);
     cook.putDown();
     cook.finishDish();
+}
+
+TEST(Hamburger, TheSpatulaAndTheKetchupCanBeTakenBeforeTheirHandsAreDue) {
+    BurgerCook cook;
+    for (const auto& [step, tool] :
+         {std::pair{Pan::kStack, "cailiao/muchan"}, {Pan::kAskForKetchup, "cailiao/fanqie"}}) {
+        cook.playTo(step);
+        cook.waitUntil([&] { return cook.at(tool).x < kPlainWindow.width; });
+        ASSERT_FALSE(cook.find("tool_head")) << tool;
+        cook.down(cook.at(tool));
+        cook.wait(2);
+        EXPECT_TRUE(cook.inHand()) << tool;
+        EXPECT_FALSE(cook.find("tool_head")) << tool;
+        cook.putDown();
+    }
+}
+
+TEST(Hamburger, TheHandKeepsUpWithABunThatIsStillSlidingIn) {
+    BurgerCook cook;
+    cook.playTo(Pan::kStack);
+    cook.down(cook.at("cailiao/muchan"));
+    cook.wait(0.5);
+    cook.jumpTo("chao", kSpatulaBlade);
+    ASSERT_FALSE(cook.inHand()) << "no patty has been lifted";
+    cook.jiggle(120);
+    EXPECT_NEAR(cook.node("tishiquan_head").worldPosition().x, cook.at("chengpin/chengpin").x, 1);
 }
 
 }  // namespace

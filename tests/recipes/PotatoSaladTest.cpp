@@ -1,4 +1,3 @@
-#include "engine/nodes/ProgressBar.h"
 #include "game/recipes/potato_salad/TuDouShaLa1View.h"
 #include "game/recipes/potato_salad/TuDouShaLa2View.h"
 #include "game/recipes/potato_salad/TuDouShaLa3View.h"
@@ -15,47 +14,23 @@ using Pot = TuDouShaLa2View;
 using Bowl = TuDouShaLa3View;
 using Egg = TuDouShaLaJiDanView;
 
-constexpr char kMixerSound[] = "QX/CF/jiaoban.mp3";
-
-struct SaladCook : Cook {
-    explicit SaladCook(Outset outset = afterTutorial())
-        : Cook(Dish::kPotatoSalad, "potato_salad", std::move(outset)) {}
-
-    template <class Panel>
-    void playToPanel() {
-        playUntil([this] { return sees<Panel>(); });
-    }
-    /// Moves the finger to and fro on the spot.
-    void jiggle(int moves) {
-        for (int i = 0; i < moves; ++i) move(finger() + Vec2{i % 2 == 0 ? 2.f : -2.f, 0});
-    }
-    float percent(std::string_view bar) const { return view().ui<ProgressBar>(bar).percent(); }
-    int shown(std::string_view pattern) const {
-        return static_cast<int>(
-            std::ranges::count_if(view().nodes(pattern), [](Node* n) { return isShown(*n); }));
-    }
-    /// Whether a hand of this name is on the node.
-    bool handIsOn(std::string_view hand, std::string_view pattern) const {
-        return find(hand) && part(pattern).worldBox().contains(node(hand).worldPosition());
-    }
-};
+constexpr Vec2 kBeaters{0.48f, 0.72f};
 
 using PotatoSaladWindows = AtEveryWindow;
 PLAY_AT_EVERY_WINDOW(PotatoSaladWindows);
 
 TEST_P(PotatoSaladWindows, IsCookedByTouchAlone) {
-    SaladCook cook{afterTutorial({}, GetParam())};
+    Cook cook{Dish::kPotatoSalad, afterTutorial({}, GetParam())};
     cook.finishDish();
 }
 
 TEST(PotatoSalad, EachCutTurnsAPieceIntoSlicesUntilNothingIsLeft) {
-    constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
-    SaladCook cook;
+    Cook cook{Dish::kPotatoSalad};
     cook.playTo(Board::kSlicePotatoes);
     cook.pickUp("dao");
     int cuts = 0;
     for (int piecesLeft : {7, 6, 4, 3, 2, 0}) {
-        cook.follow(cook.part("qie/tudou/jindu").childAt(cuts++), kBladeMiddle);
+        cook.follow(cook.part("qie/tudou/jindu").childAt(cuts++), Cook::kBladeMiddle);
         EXPECT_EQ(cook.shown("qie/tudou/tudou/*"), piecesLeft);
         EXPECT_EQ(cook.shown("qie/tudou/pian/*"), cuts);
     }
@@ -65,7 +40,7 @@ TEST(PotatoSalad, EachCutTurnsAPieceIntoSlicesUntilNothingIsLeft) {
 }
 
 TEST(PotatoSalad, ALadleThatIsPutDownFullKeepsItsLoadAndOneThatIsHeldOnSkipsNothing) {
-    SaladCook cook;
+    Cook cook{Dish::kPotatoSalad};
     cook.playTo(Pot::kLadlePotatoes);
     EXPECT_EQ(cook.loops(), std::vector<std::string>{kBurningSound});
     cook.pickUp("laoshao_tudou");
@@ -79,8 +54,8 @@ TEST(PotatoSalad, ALadleThatIsPutDownFullKeepsItsLoadAndOneThatIsHeldOnSkipsNoth
     EXPECT_TRUE(cook.handIsOn("tishiquan_head", "zhushu/tudou"));
     dip(cook, "zhushu/tudou", kSlottedLadleBowl);
     cook.wait(4);
-    cook.glide(Cook::centreOf(cook.part("guo/guo")));
-    cook.glide(Cook::centreOf(cook.part("luzao/luzao")));
+    cook.glide(cook.at("guo/guo"));
+    cook.glide(cook.at("luzao/luzao"));
     cook.putDown();
     EXPECT_EQ(cook.step(), Pot::kLadleEggs);
     EXPECT_EQ(cook.shown("guo/cailiao/jidan"), 1);
@@ -89,14 +64,13 @@ TEST(PotatoSalad, ALadleThatIsPutDownFullKeepsItsLoadAndOneThatIsHeldOnSkipsNoth
 }
 
 TEST(PotatoSalad, MashingCountsOnlyMovesInTheBowlAndKeepsThemOverABreak) {
-    constexpr Vec2 kBeaters{0.48f, 0.72f};
-    SaladCook cook;
+    Cook cook{Dish::kPotatoSalad};
     cook.playToPanel<TuDouShaLaTuDouNiView>();
     cook.pickUp("jiaobanji");
     cook.jiggle(20);
     EXPECT_EQ(cook.percent("jindutiao/bar"), 0);
 
-    const Vec2 bowl = Cook::centreOf(cook.part("kuang"));
+    const Vec2 bowl = cook.at("kuang");
     cook.steer(bowl, kBeaters, [&] { return cook.part("kuang/tudou1").opacity() == 0; });
     const Vec2 inBowl = cook.finger();
     cook.putDown();
@@ -117,9 +91,9 @@ TEST(PotatoSalad, MashingCountsOnlyMovesInTheBowlAndKeepsThemOverABreak) {
 }
 
 TEST(PotatoSalad, TheEggPanelOpensOnceAndStrayTapsInItChangeNothing) {
-    SaladCook cook;
+    Cook cook{Dish::kPotatoSalad};
     cook.playTo(Bowl::kAskForEgg);
-    const Vec2 eggs = Cook::centreOf(cook.part("cailiao/jidan"));
+    const Vec2 eggs = cook.at("cailiao/jidan");
     cook.playTo(Egg::kDice);
     const Vec2 knifeHome = cook.part("dao").worldPosition();
     for (int taps = 0; taps < 20; ++taps) cook.tap(eggs);
@@ -142,10 +116,10 @@ TEST(PotatoSalad, TheEggPanelOpensOnceAndStrayTapsInItChangeNothing) {
 
 TEST(PotatoSalad, StirringTakes150MovesAndServingThreeSpoonfuls) {
     constexpr Vec2 kSpoonBowl{0.2f, 0.15f};
-    SaladCook cook;
+    Cook cook{Dish::kPotatoSalad};
     cook.playToPanel<TuDouShaLaJiaoBanView>();
     cook.wait(1);
-    cook.down(Cook::centreOf(cook.part("jiaobanji")));
+    cook.down(cook.at("jiaobanji"));
     cook.jiggle(149);
     EXPECT_EQ(cook.loops(), std::vector<std::string>{kMixerSound});
     cook.jiggle(5);
@@ -162,11 +136,31 @@ TEST(PotatoSalad, StirringTakes150MovesAndServingThreeSpoonfuls) {
         EXPECT_EQ(cook.part("chengpin/#0").scale().x, onDish);
     }
     cook.wait(0.5);
-    cook.glide(Cook::centreOf(cook.part("shalawan")) + Vec2{250, 0});
+    cook.glide(cook.at("shalawan") + Vec2{250, 0});
     EXPECT_EQ(cook.shown("shalawan"), 1) << "a fourth spoonful is being taken";
     EXPECT_EQ(cook.step(), Bowl::kServe);
     cook.putDown();
     cook.expectDishFinished();
+}
+
+TEST(PotatoSalad, AFingerAheadOfTheMixersOrTheEggsHandLeavesNoHandBehind) {
+    Cook cook{Dish::kPotatoSalad};
+    cook.playToPanel<TuDouShaLaTuDouNiView>();
+    cook.wait(0.4);
+    cook.down(cook.at("jiaobanji"));
+    cook.wait(1);
+    EXPECT_FALSE(cook.inHand());
+    EXPECT_TRUE(cook.handIsOn("tool_head", "jiaobanji"));
+    cook.up();
+
+    cook.pickUp("jiaobanji");
+    cook.steer(cook.at("kuang"), kBeaters, [&] { return !cook.inHand(); });
+    cook.up();
+    cook.wait(0.35);
+    cook.tap(cook.sees<Bowl>()->node("cailiao/jidan"));
+    cook.wait(1);
+    ASSERT_FALSE(cook.sees<Egg>());
+    EXPECT_TRUE(cook.handIsOn("click_head", "cailiao/jidan"));
 }
 
 }  // namespace

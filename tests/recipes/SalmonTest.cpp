@@ -13,15 +13,8 @@ using Garlic = JianSanWenYuSuanView;
 using Pan = JianSanWenYu3View;
 
 struct SalmonCook : Cook {
-    explicit SalmonCook(Outset outset = afterTutorial()) : Cook(Dish::kSalmon, "salmon", std::move(outset)) {}
+    explicit SalmonCook(Outset outset = afterTutorial()) : Cook(Dish::kSalmon, std::move(outset)) {}
 
-    std::vector<int> tagsShown(std::string_view pattern) const {
-        std::vector<int> tags;
-        for (const Node* each : view().nodes(pattern)) {
-            if (isShown(*each)) tags.push_back(each->tag());
-        }
-        return tags;
-    }
     /// Takes the tongs in the hand to the pan until they grip a piece.
     void gripAPiece() {
         const Node* piece = firstShown(view().nodes("chaoguo/yupai/*"));
@@ -42,7 +35,7 @@ TEST(Salmon, TheFilletIsCleanAfter128MovesWhereverTheyGoAndHoweverOftenTheFinger
     SalmonCook cook;
     cook.playTo(Sink::kWash);
     const auto rub = [&](int moves) {
-        cook.down(Cook::centreOf(cook.part("yupai_xi")));
+        cook.down(cook.at("yupai_xi"));
         for (int move = 0; move < moves; ++move) cook.move({100.f + move, 100});
         cook.up();
     };
@@ -77,7 +70,7 @@ TEST(Salmon, TheGarlicCanBeFinishedAfterStrokesThatStopShort) {
     EXPECT_EQ(cook.step(), Garlic::kPeel);
 
     cook.playTo(Garlic::kAskToSmash);
-    cook.drag(Cook::centreOf(cook.part("jindu/#6")), Cook::centreOf(cook.part("jindu/#0")));
+    cook.drag(cook.at("jindu/#6"), cook.at("jindu/#0"));
     EXPECT_EQ(cook.step(), Garlic::kAskToSmash) << "a path is not traced backwards";
     cook.playTo(Board::kEnd);
     EXPECT_TRUE(Cook::isShown(cook.part("suan")));
@@ -109,15 +102,13 @@ TEST(Salmon, TheLastTurnDoesNotBringBackTheWineThatWasPouredMeanwhile) {
         cook.gripAPiece();
     }
     cook.putDown();
-    cook.down(Cook::centreOf(cook.part("cailiao/cailiao2/liaojiu")));
-    cook.move(Cook::centreOf(cook.part("chaoguo")));
+    cook.down(cook.at("cailiao/cailiao2/liaojiu"));
+    cook.move(cook.at("chaoguo"));
     ASSERT_EQ(cook.step(), Pan::kPourWine);
     cook.wait(1);
     EXPECT_FALSE(cook.inHand());
     cook.putDown();
 
-    cook.playTo(Pan::kServe);
-    EXPECT_FALSE(cook.part("guo/luzao_kai").visible()) << "the stove is out once it is switched off";
     cook.finishDish();
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "game/recipes/steak/NiuPai1View.h"
 #include "game/recipes/steak/NiuPai2View.h"
@@ -15,29 +14,16 @@ using Pan = NiuPai3View;
 constexpr char kLadle[] = "cailiao/cailiao2/shao";
 constexpr char kVegetablePlate[] = "cailiao/cailiao2/panzi";
 
-struct SteakCook : Cook {
-    explicit SteakCook(Outset outset = afterTutorial()) : Cook(Dish::kSteak, "steak", std::move(outset)) {}
-
-    Vec2 at(std::string_view pattern) const { return centreOf(part(pattern)); }
-    long shown(std::string_view pattern) const {
-        return std::ranges::count_if(view().nodes(pattern), &Node::visible);
-    }
-    /// Takes the tip of what is in the hand to the node in a single move.
-    void jumpTo(std::string_view pattern, Vec2 tip) {
-        move(finger() + at(pattern) - inHand()->toWorld(inHand()->size().at(tip)));
-    }
-};
-
 using SteakWindows = AtEveryWindow;
 PLAY_AT_EVERY_WINDOW(SteakWindows);
 
 TEST_P(SteakWindows, IsCookedByTouchAlone) {
-    SteakCook cook{afterTutorial({}, GetParam())};
+    Cook cook{Dish::kSteak, afterTutorial({}, GetParam())};
     cook.finishDish();
 }
 
 TEST(Steak, TakesAHundredAndTwentyEightBlowsInAsManyGoesAsTheCookLikes) {
-    SteakCook cook;
+    Cook cook{Dish::kSteak};
     cook.playTo(Board::kPoundSteak);
     const auto strike = [&](int blows) {
         cook.pickUp("chuizi");
@@ -56,7 +42,7 @@ TEST(Steak, TakesAHundredAndTwentyEightBlowsInAsManyGoesAsTheCookLikes) {
 }
 
 TEST(Steak, TheSlicesAreTakenFromAnywhereAndTheFloretsComeOffOneAtATime) {
-    SteakCook cook;
+    Cook cook{Dish::kSteak};
     cook.playTo(Board::kPlateCarrot);
     EXPECT_EQ(cook.shown("qie/huluobo/huluobo/*"), 1) << "only the leaves, which have flown off";
     EXPECT_FALSE(firstHidden(cook.view().nodes("qie/huluobo/huluobo_pian/*")));
@@ -77,7 +63,7 @@ TEST(Steak, TheSlicesAreTakenFromAnywhereAndTheFloretsComeOffOneAtATime) {
 }
 
 TEST(Steak, FullHeatRushesThroughTheBandButSpoilsNothing) {
-    SteakCook cook;
+    Cook cook{Dish::kSteak};
     cook.playTo(Stove::kBoil);
     turnHeatTo(cook, HeatButtons::kFull);
     cook.wait(15);
@@ -87,7 +73,7 @@ TEST(Steak, FullHeatRushesThroughTheBandButSpoilsNothing) {
 }
 
 TEST(Steak, ThePotStaysAwayWhenTheVegetablesAreServedBeforeTheScoopHasEnded) {
-    SteakCook cook;
+    Cook cook{Dish::kSteak};
     cook.playTo(Stove::kLadleOut);
     cook.pickUp(kLadle);
     cook.jumpTo("guo/guo", kSlottedLadleBowl);
@@ -104,7 +90,7 @@ TEST(Steak, ThePotStaysAwayWhenTheVegetablesAreServedBeforeTheScoopHasEnded) {
 }
 
 TEST(Steak, ADroppedSteakReturnsToThePanAndAHeldSpatulaActsOnlyOnce) {
-    SteakCook cook;
+    Cook cook{Dish::kSteak};
     cook.playTo(Pan::kAskForFlip);
     cook.pickUp("cailiao/muchan");
     cook.jumpTo("chaoguo", kSpatulaBlade);
@@ -123,6 +109,20 @@ TEST(Steak, ADroppedSteakReturnsToThePanAndAHeldSpatulaActsOnlyOnce) {
     cook.putDown();
     EXPECT_TRUE(cook.find("niupai_shu"));
     cook.finishDish();
+}
+
+TEST(Steak, AHammerSnatchedOnItsWayInGetsNoHand) {
+    Cook cook{Dish::kSteak};
+    cook.playTo(Board::kFetchSteak);
+    cook.pickUp("cailiao/niurou");
+    cook.jumpTo("zhenban", kCentre);
+    cook.up();
+    cook.wait(0.4);
+    ASSERT_LT(cook.part("chuizi").opacity(), Node::kOpaque) << "it has arrived already";
+    cook.down(cook.at("chuizi"));
+    cook.wait(1);
+    ASSERT_TRUE(cook.inHand());
+    EXPECT_FALSE(cook.find("tool_head"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/nodes/ProgressBar.h"
 #include "game/cooking/StepPanel.h"
 #include "game/cooking/gestures/DotPath.h"
 #include "game/cooking/panels/ShiBaiView.h"
@@ -28,6 +29,12 @@ Node* draggedCopy() {
     return EffectLayer::getInstance().find(EffectLayer::kDraggedCopyName);
 }
 
+void expectNoHand() {
+    for (const Node* effect : EffectLayer::getInstance().children()) {
+        EXPECT_FALSE(effect->name().ends_with("_head")) << effect->name() << " is still showing";
+    }
+}
+
 /// The step ended by itself while the cook was still looking.
 struct StepMovedOn {};
 
@@ -40,6 +47,9 @@ std::string portionsKey() {
 }
 
 }  // namespace
+
+Cook::Cook(Dish dish, Outset outset, HostScript script)
+    : Cook(dish, "", std::move(outset), std::move(script)) {}
 
 Cook::Cook(Dish dish, std::string subject, Outset outset, HostScript script)
     : Player(std::move(outset), std::move(script)), subject_(std::move(subject)) {
@@ -85,7 +95,7 @@ void Cook::playTo(GAME_STEP wanted) {
 }
 
 void Cook::finishDish() {
-    playUntil([this] { return sees<ZhiZuoJiaBeiView>(); });
+    playToPanel<ZhiZuoJiaBeiView>();
     expectDishFinished();
 }
 
@@ -103,6 +113,22 @@ StepView* Cook::topView() const {
 StepView& Cook::view() const {
     if (StepView* top = topView()) return *top;
     throw PlayError("no recipe is showing");
+}
+
+std::vector<int> Cook::tagsShown(std::string_view pattern) const {
+    std::vector<int> tags;
+    for (const Node* each : view().nodes(pattern)) {
+        if (isShown(*each)) tags.push_back(each->tag());
+    }
+    return tags;
+}
+
+float Cook::percent(std::string_view bar) const {
+    return view().ui<ProgressBar>(bar).percent();
+}
+
+bool Cook::handIsOn(std::string_view hand, std::string_view pattern) const {
+    return find(hand) && part(pattern).worldBox().contains(node(hand).worldPosition());
 }
 
 void Cook::waitOrThrow(const std::function<bool()>& condition, std::string_view what) {
@@ -155,6 +181,14 @@ void Cook::steer(Vec2 point, Vec2 tip, const std::function<bool()>& done) {
         const Vec2 way = aim - (copy ? copy->toWorld(copy->size().at(tip)) : finger());
         move(finger() + (way.length() > pace ? way * (pace / way.length()) : way));
     }
+}
+
+void Cook::jumpTo(std::string_view pattern, Vec2 tip) {
+    move(finger() + at(pattern) - inHand()->toWorld(inHand()->size().at(tip)));
+}
+
+void Cook::jiggle(int moves) {
+    for (int i = 0; i < moves; ++i) move(finger() + Vec2{i % 2 == 0 ? 2.f : -2.f, 0});
 }
 
 void Cook::putDown() {
@@ -210,6 +244,13 @@ void Cook::scrub(std::string_view node, const std::function<bool()>& done) {
     up();
 }
 
+void Cook::mix() {
+    scrub("jiaobanji", [this] {
+        if (percent("jindu/bar") > 60) snap("_stirring");
+        return percent("jindu/bar") == 100;
+    });
+}
+
 void Cook::peel() {
     const Handle<StepPanel> panel = waitFor<StepPanel>();
     playUntil([&] { return !panel; });
@@ -219,6 +260,7 @@ void Cook::pressNext() {
     const Handle<StepView> leaving = view();
     waitOrThrow([this] { return find("xiayibu") && !draggedCopy(); }, "the next button");
     wait(kLookSeconds);
+    expectNoHand();
     tap("xiayibu");
     waitOrThrow([&] { return !leaving; }, "the next screen");
     EXPECT_TRUE(loops().empty()) << "a loop outlives its screen";
@@ -230,9 +272,7 @@ void Cook::expectDishFinished() {
     gallery(subject() + "/finished");
     EXPECT_EQ(saved(portionsKey()), portionsBefore_ + 5);
     EXPECT_EQ(loops(), std::vector<std::string>{});
-    for (const Node* effect : EffectLayer::getInstance().children()) {
-        EXPECT_FALSE(effect->name().ends_with("_head")) << effect->name() << " is still showing";
-    }
+    expectNoHand();
 }
 
 std::string Cook::subject() const {

@@ -18,11 +18,14 @@ namespace tansyfold {
 class Cook : public Player {
 public:
     static constexpr Vec2 kKnifeTip{0.17f, 0.75f};
+    static constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
     static constexpr Vec2 kPeelerTip{0.26f, 0.73f};
 
     /// Launches the game, and can cook whichever recipe it comes to.
     explicit Cook(Outset outset, HostScript script = {}) : Player(std::move(outset), std::move(script)) {}
-    /// Goes straight into the recipe of `dish`. Its pictures go to the gallery's folder `subject`.
+    /// Goes straight into the recipe of `dish`.
+    explicit Cook(Dish dish, Outset outset = afterTutorial(), HostScript script = {});
+    /// The same, with its pictures going to the gallery's folder `subject` instead of the dish's own.
     Cook(Dish dish, std::string subject, Outset outset, HostScript script = {});
 
     /// The scene in which a dish is cooked.
@@ -35,6 +38,10 @@ public:
     void playUntil(const std::function<bool()>& condition);
     /// Plays until the topmost view is at a step that waits for the player.
     void playTo(GAME_STEP wanted);
+    template <class Panel>
+    void playToPanel() {
+        playUntil([this] { return sees<Panel>(); });
+    }
     /// Plays to the end, and checks it as `expectDishFinished` does.
     void finishDish();
 
@@ -44,6 +51,13 @@ public:
     StepView& view() const;
     Node& part(std::string_view pattern) const { return view().node(pattern); }
     GAME_STEP step() const { return view().getStep(); }
+    Vec2 at(std::string_view pattern) const { return centreOf(part(pattern)); }
+    /// The tags of a pattern's nodes that can be seen, and how many those are.
+    std::vector<int> tagsShown(std::string_view pattern) const;
+    int shown(std::string_view pattern) const { return static_cast<int>(tagsShown(pattern).size()); }
+    float percent(std::string_view bar) const;
+    /// Whether a hand of this name is on the node.
+    bool handIsOn(std::string_view hand, std::string_view pattern) const;
     /// Waits until the topmost view is at that step.
     void reach(GAME_STEP wanted);
 
@@ -58,6 +72,8 @@ public:
     void rubOff(std::string_view pieces);
     /// Puts a finger on the node and circles there until `done`.
     void scrub(std::string_view node, const std::function<bool()>& done);
+    /// Stirs in a `JiaoBanView` until its bar is full.
+    void mix();
     /// Plays a peeling panel until it has closed.
     void peel();
     void peelOnion() { peel(); }
@@ -75,6 +91,10 @@ public:
     /// Moves the tip towards a window point, and about it once there, until `done`. With nothing in the hand
     /// the finger itself is the tip.
     void steer(Vec2 point, Vec2 tip, const std::function<bool()>& done);
+    /// Takes the tip of what is in the hand to the node in a single move.
+    void jumpTo(std::string_view pattern, Vec2 tip);
+    /// Moves the finger to and fro on the spot.
+    void jiggle(int moves);
     /// Steers over the first `count` unlit dots of a path.
     void follow(Node& path, Vec2 tip, int count = 1000);
     /// Lifts the finger and waits until the copy has gone.

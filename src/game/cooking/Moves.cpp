@@ -8,6 +8,10 @@ namespace {
 
 constexpr float kPopSeconds = 0.3f;
 
+Action putBack(Vec2 travelled) {
+    return hide() >> withNode([travelled](Node& node) { node.setPosition(node.position() - travelled); });
+}
+
 }  // namespace
 
 void slideIn(Node& node, Vec2 offset, float seconds, const Action& then, float delay) {
@@ -17,8 +21,20 @@ void slideIn(Node& node, Vec2 offset, float seconds, const Action& then, float d
     node.run(wait(delay) >> moveTo(home, seconds) >> then);
 }
 
+void riseIn(Node& node, float seconds, const Action& then) {
+    slideIn(node, {0, kOffBottom.y - node.position().y}, seconds, then);
+}
+
 void slideOut(Node& node, Vec2 offset, float seconds, const Action& then) {
     node.run(moveBy(offset, seconds) >> hide() >> then);
+}
+
+Action passOn(float seconds, Vec2 offset) {
+    return moveBy(offset, seconds) >> putBack(offset);
+}
+
+Action flyAway(Vec2 offset) {
+    return together(moveBy(offset, kFlightSeconds), fadeOut(kFlightSeconds)) >> wait(0.1f) >> putBack(offset);
 }
 
 void popIn(Node& node, const Action& then) {

@@ -11,6 +11,21 @@ constexpr float kAdmireSeconds = 3;
 
 }  // namespace
 
+void StepScreen::loadScreen(const std::string& file) {
+    loadUI(file);
+    clipStem_ = file.substr(0, file.rfind('.'));
+}
+
+void StepScreen::playAddition(const std::string& item, const std::string& vessel, Clip manner, Next next) {
+    const std::string food = node(item).name();
+    if (manner.file.empty()) manner.file = clipFile(food);
+    if (manner.reveals.empty()) manner.reveals = vessel + "/" + food;
+    manner.inPlaceOf = vessel;
+    manner.restores = item;
+    manner.next = std::move(next);
+    playClip(std::move(manner));
+}
+
 void StepScreen::endScreen() {
     add<StepEndView>();
     ZhuUiView::get().addNextVisible(true);

@@ -11,6 +11,15 @@ protected:
     static constexpr float kFirstScreenDelay = 2;
     static constexpr float kLaterScreenDelay = 1;
 
+    /// Loads the screen's scene file, after which its clips are named.
+    void loadScreen(const std::string& file);
+    /// The file of the clip that shows a deed on this screen: "you" gives "..._you_animate.csb".
+    std::string clipFile(const std::string& deed) const { return clipStem_ + "_" + deed + "_animate.csb"; }
+
+    /// Shows `item` going into `vessel`, and then puts it back on the worktop. Unless `manner` says
+    /// otherwise, the clip and the node that is left in the vessel have the item's own name.
+    void playAddition(const std::string& item, const std::string& vessel, Clip manner, Next next);
+
     /// Opens a sub-screen on this screen; `next` follows when it has closed. `args` are the panel's own.
     template <class Panel, class... Args>
     Panel& openPanel(Next next, Args&&... args) {
@@ -23,6 +32,9 @@ protected:
     void endScreen();
     /// The end of the last: the fanfare, and a little later the recipe goes to this screen's step.
     void endRecipe();
+
+private:
+    std::string clipStem_;
 };
 
 }  // namespace tansyfold

@@ -6,6 +6,7 @@
 #include "game/cooking/panels/ShiBaiView.h"
 #include "game/shell/ReaderManager.h"
 #include "game/shell/SoundManager.h"
+#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 
@@ -59,6 +60,8 @@ Node& StepView::addClip(Clip clip) {
     Node& parent = clip.ridesOn.empty() ? ui() : node(clip.ridesOn);
     Node& animation = parent.addChild(
         ReaderManager::getActionNodeFromStudio(clip.file, kAsAuthored, ReaderManager::kOnce, clip.timeline));
+    animation.setPosition(animation.position() + clip.offset);
+    animation.setZ(clip.z);
     const Action finish = call([this, clip] {
         for (Node* item : nodes(clip.restores)) {
             item->setOpacity(kOpaque);
@@ -81,6 +84,12 @@ Node& StepView::startClip(const std::string& file, const std::string& name, bool
 
 void StepView::stopClip(std::string_view name) {
     ui().removeChildren(name);
+}
+
+Action StepView::pointAtTool(std::string tool) {
+    return call([this, tool = std::move(tool), step = step_] {
+        if (step_ == step && !isDragging()) HeadManager::addToolHead(node(tool));
+    });
 }
 
 void StepView::offerSkip(int price, Next skip) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/cooking/Clip.h"
 #include "game/cooking/Moves.h"
 #include "game/cooking/Step.h"
 #include "game/ui/DropView.h"
@@ -11,26 +12,6 @@
 namespace tansyfold {
 
 class Gesture;
-
-/// An animation file that plays once over the screen. Nodes are given as patterns (see `matching`).
-struct Clip {
-    std::string file;
-    /// A named stretch of the file; all of it when empty.
-    std::string timeline;
-    /// What the clip is added to, so as to leave with it: a tray. The whole scene when empty.
-    std::string ridesOn;
-    /// Hidden while the clip plays, because the clip draws it.
-    std::string inPlaceOf;
-    /// Shown at the start: what the deed leaves behind, inside `inPlaceOf`.
-    std::string reveals;
-    /// Made opaque again at the end, with its shadow: the bottle that was carried here.
-    std::string restores;
-    /// Played once at the start; looped until the end.
-    std::string sound;
-    std::string loopSound;
-    float seconds = 0;
-    Next next;
-};
 
 /// A view that is at one step of cooking at a time. A step shows something, or arms the gesture it waits for.
 ///
@@ -72,6 +53,10 @@ public:
     /// Adds an animation file under a name. It stays until `stopClip` is given that name.
     Node& startClip(const std::string& file, const std::string& name, bool loop = true);
     void stopClip(std::string_view name);
+
+    /// An action that puts the hand above a tool which could be taken before its hint was due. It does
+    /// nothing if the tool is in the hand by then, or the step is over.
+    Action pointAtTool(std::string tool);
 
     /// Tells the player that a tool has no use just now.
     void addClickNOAction(Node& tool) { wobble(tool); }

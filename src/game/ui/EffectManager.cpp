@@ -93,7 +93,8 @@ void EffectManager::addToolEffect(Node& tool, bool handFlipped) {
     sound().playAddTool();
     tool.run(moveTo(tool.position(), 0.6f, Ease::kBackOut) >> call([&tool, handFlipped] {
                  tool.setOpacity(Node::kOpaque);
-                 HeadManager::addToolHead(tool, handFlipped);
+                 // A tool that has been snatched on its way in is hidden.
+                 if (tool.visible()) HeadManager::addToolHead(tool, handFlipped);
              }));
     tool.setVisible(true);
     tool.setPosition(offStageOnOwnSide(tool));

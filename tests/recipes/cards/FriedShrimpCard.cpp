@@ -1,4 +1,3 @@
-#include "engine/nodes/ProgressBar.h"
 #include "game/cooking/stove/HeatButtons.h"
 #include "game/recipes/fried_shrimp/ZhaXia1View.h"
 #include "game/recipes/fried_shrimp/ZhaXia2View.h"
@@ -10,16 +9,6 @@
 
 namespace tansyfold {
 namespace {
-
-constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
-
-void whisk(Cook& cook) {
-    const auto& bar = cook.view().ui<ProgressBar>("jindu/bar");
-    cook.scrub("jiaobanji", [&] {
-        if (bar.percent() > 50) cook.snap("_whisking");
-        return bar.percent() == 100;
-    });
-}
 
 void serveOne(Cook& cook) {
     cook.pickUp("jiazi");
@@ -40,7 +29,7 @@ void playFriedShrimpStep(Cook& cook) {
     using Wok = ZhaXia3View;
 
     if (cook.view().as<ZhaXiaXiaView>()) return cook.rubOff("xia/!xiarou");
-    if (cook.view().as<ZhaXiaJiaoBanView>()) return whisk(cook);
+    if (cook.view().as<ZhaXiaJiaoBanView>()) return cook.mix();
 
     switch (cook.step()) {
     case Board::kPeelFirst:
@@ -53,7 +42,7 @@ void playFriedShrimpStep(Cook& cook) {
     case Board::kFetchLettuce:
         return cook.carry("cailiao/shengcai", "zhenban");
     case Board::kShredLettuce:
-        return cook.cut("shengcai/jindu/*", kBladeMiddle);
+        return cook.cut("shengcai/jindu/*", Cook::kBladeMiddle);
 
     case Bowls::kAskForFirstEgg:
     case Bowls::kAskForSecondEgg:

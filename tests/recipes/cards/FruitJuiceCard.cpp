@@ -68,7 +68,7 @@ void playFruitJuiceStep(Cook& cook) {
         return cook.cut("jindu_ban");
     case GuoZhiPuTaoView::kSkin:
         cook.wait(0.8);
-        cook.down(Cook::centreOf(cook.part("putao/putao")));
+        cook.down(cook.at("putao/putao"));
         return workOff(cook, "putao/pi/*", kCentre);
     case GuoZhiPuTaoView::kHalve:
         return cook.cut("jindu");

@@ -27,7 +27,7 @@ void pat(Cook& cook) {
 
 void flipOne(Cook& cook) {
     cook.pickUp("cailiao/muchan");
-    cook.steer(Cook::centreOf(cook.part("chao")), kSpatulaBlade, [&] { return !cook.inHand(); });
+    cook.steer(cook.at("chao"), kSpatulaBlade, [&] { return !cook.inHand(); });
     cook.wait(0.4);
     cook.snap("_flipping");
     cook.putDown();

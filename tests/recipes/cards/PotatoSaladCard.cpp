@@ -11,27 +11,18 @@
 namespace tansyfold {
 namespace {
 
-constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
 constexpr Vec2 kBeaters{0.48f, 0.72f};
 constexpr Vec2 kSpoonBowl{0.2f, 0.15f};
 
 void mash(Cook& cook) {
     const auto& bar = cook.view().ui<ProgressBar>("jindutiao/bar");
     cook.pickUp("jiaobanji");
-    const Vec2 bowl = Cook::centreOf(cook.part("kuang"));
+    const Vec2 bowl = cook.at("kuang");
     cook.steer(bowl, kBeaters, [&] { return bar.percent() >= 33; });
     cook.snap("_mashing");
     cook.steer(bowl, kBeaters, [&] { return !cook.inHand(); });
     cook.snap("_mashed");
     cook.putDown();
-}
-
-void stirSalad(Cook& cook) {
-    const auto& bar = cook.view().ui<ProgressBar>("jindu/bar");
-    cook.scrub("jiaobanji", [&] {
-        if (bar.percent() > 66) cook.snap("_stirring");
-        return bar.percent() == 100;
-    });
 }
 
 }  // namespace
@@ -43,33 +34,33 @@ void playPotatoSaladStep(Cook& cook) {
     using Egg = TuDouShaLaJiDanView;
 
     if (cook.view().as<TuDouShaLaTuDouNiView>()) return mash(cook);
-    if (cook.view().as<TuDouShaLaJiaoBanView>()) return stirSalad(cook);
+    if (cook.view().as<TuDouShaLaJiaoBanView>()) return cook.mix();
 
     switch (cook.step()) {
     case Board::kPeelFirst:
     case Board::kPeelSecond:
         return cook.carry("qie/cailiao/tudou", "qie/zhenban");
     case Board::kSlicePotatoes:
-        return cook.cut("qie/tudou/jindu/*", kBladeMiddle);
+        return cook.cut("qie/tudou/jindu/*", Cook::kBladeMiddle);
     case Board::kPlatePotatoes:
         return cook.carry("qie/tudou/pian/*", "qie/panzi1");
     case Board::kFetchCucumber:
         return cook.carry("qie/cailiao/huanggua", "qie/zhenban");
     case Board::kSliceCucumber:
-        return cook.cut("qie/huanggua/jindu/*", kBladeMiddle);
+        return cook.cut("qie/huanggua/jindu/*", Cook::kBladeMiddle);
     case Board::kPlateCucumber:
         return cook.carry("qie/huanggua/pian/*", "qie/panzi2");
     case Board::kPeelCarrot:
         return cook.carry("qie/cailiao/huluobo", "qie/zhenban");
     case Board::kTopCarrot:
-        return cook.cut("qie/huluobo/zheng/jindu", kBladeMiddle);
+        return cook.cut("qie/huluobo/zheng/jindu", Cook::kBladeMiddle);
     case Board::kTurnCarrot:
     case Board::kTurnStrips:
         return cook.trace("qie/huluobo/xuanzhuan");
     case Board::kCutStrips:
-        return cook.cut("qie/huluobo/tiao/jindu/*", kBladeMiddle);
+        return cook.cut("qie/huluobo/tiao/jindu/*", Cook::kBladeMiddle);
     case Board::kCutCubes:
-        return cook.cut("qie/huluobo/kuai/jindu/*", kBladeMiddle);
+        return cook.cut("qie/huluobo/kuai/jindu/*", Cook::kBladeMiddle);
 
     case Pot::kSwitchOn:
     case Pot::kSwitchOff:

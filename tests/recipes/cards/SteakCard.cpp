@@ -11,7 +11,7 @@ constexpr Vec2 kHammerHead{0.15f, 0.63f};
 
 void pound(Cook& cook) {
     cook.pickUp("chuizi");
-    const Vec2 steak = Cook::centreOf(cook.part("qie/niurou/niupai"));
+    const Vec2 steak = cook.at("qie/niurou/niupai");
     cook.steer(steak, kHammerHead, [&] { return cookingProgress(cook) > 0.6f; });
     cook.snap("_pounding");
     cook.steer(steak, kHammerHead, [&] { return cookingProgress(cook) >= 1; });

@@ -24,6 +24,10 @@ struct Carry {
 inline const Carry kKnife{
     .picture = "QX/CF/caidao.png", .scale = 1, .anchor = kCentre, .tip = {-0.33f, 0.25f}};
 
+/// The knife, when it cuts with the middle of its blade.
+inline const Carry kMidBlade{
+    .picture = kKnife.picture, .scale = 1, .anchor = kCentre, .tip = {-0.14f, 0.24f}};
+
 /// A heap of cut pieces, held by its middle and dropped where the finger is.
 inline Carry heap(std::string picture, float scale) {
     return {.picture = std::move(picture), .scale = scale, .anchor = kCentre, .tip = {0, 0}};

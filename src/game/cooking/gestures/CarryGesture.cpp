@@ -57,6 +57,8 @@ bool CarryGesture::adoptHeldItem() {
 
 void CarryGesture::move(const Touch& touch) {
     view().onDropMove(touch);
+    // A hand stays where it is put, but a plate may still be sliding in.
+    if (marked_ && marked_->worldPosition() != markedAt_) showGuide(guide_, *marked_);
     if (armed() && view().isDragging() && copy().visible()) onCarry(tipAt(touch.location));
 }
 
@@ -74,9 +76,21 @@ Node& CarryGesture::copy() const {
     return *view().getDropingView();
 }
 
+void CarryGesture::playWithoutTool(Clip clip) {
+    copy().setVisible(false);
+    // By the end of the clip the hand may hold something else, which is not this clip's to show.
+    clip.next = [&screen = view(), tool = Handle(copy()), next = clip.next] {
+        if (tool) tool->setVisible(true);
+        screen.proceed(next);
+    };
+    view().playClip(std::move(clip));
+}
+
 void CarryGesture::showGuide(Guide guide, Node& node) {
     removeGuide();
-    guiding_ = guide != Guide::kNone;
+    guide_ = guide;
+    marked_ = node;
+    markedAt_ = node.worldPosition();
     switch (guide) {
     case Guide::kPoint:
         return HeadManager::addGuideHead(node);
@@ -92,7 +106,7 @@ void CarryGesture::showGuide(Guide guide, Node& node) {
 }
 
 void CarryGesture::removeGuide() {
-    if (std::exchange(guiding_, false)) HeadManager::removeGuideHead();
+    if (std::exchange(guide_, Guide::kNone) != Guide::kNone) HeadManager::removeGuideHead();
 }
 
 }  // namespace tansyfold

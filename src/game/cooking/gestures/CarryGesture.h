@@ -47,6 +47,9 @@ protected:
     Node& copy() const;
     const Carry& carry() const { return hold_.carry; }
 
+    /// Hides the copy for the length of a clip that draws the tool.
+    void playWithoutTool(Clip clip);
+
     /// Marks a node, in place of the last one, until `removeGuide` or the lift.
     void showGuide(Guide guide, Node& node);
     void removeGuide();
@@ -54,7 +57,10 @@ protected:
 private:
     Hold hold_;
     Handle<Node> item_;
-    bool guiding_ = false;
+    /// The guide that is showing, on which node, and where that was when the guide was put there.
+    Guide guide_ = Guide::kNone;
+    Handle<Node> marked_;
+    Vec2 markedAt_;
 };
 
 }  // namespace tansyfold

@@ -10,10 +10,14 @@ class RubOff : public Gesture {
 public:
     struct Options {
         std::string pieces;
+        /// Where a hand swings from left to right until no piece is untouched. Empty for no hand.
+        std::string hintOn;
+        /// How long the hand waits for the food to come to rest.
+        float hintDelay = 0;
         /// How many moves over a piece take it off. Its opacity counts them down.
         int rubs = 1;
         /// Played at most once in two seconds.
-        std::string sound = "QX/CF/tudoushalan/bopi.mp3";
+        std::string sound = kPeelingSound;
         /// How a piece leaves; `side` is -1 or 1 by chance. When empty it flies off the stage to that side.
         std::function<Action(float side)> leave;
         /// The progress bar that shows the share of pieces that are off. Empty for none.
@@ -29,6 +33,7 @@ public:
     /// How many of the pieces have not been rubbed yet.
     static int countOn(const Nodes& pieces);
 
+    void start() override;
     bool press(const Touch&) override { return true; }
     void move(const Touch& touch) override;
     void lift(const Touch& touch) override;

@@ -13,7 +13,6 @@ namespace tansyfold {
 namespace {
 
 constexpr char kMixer[] = "jiaobanji";
-constexpr char kMixerSound[] = "QX/CF/jiaoban.mp3";
 /// Where the mixer may go, in its parent's space.
 constexpr Rect kBowl{607, 274, 77, 141};
 constexpr float kDegreesPerMove = 40;

@@ -7,7 +7,6 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kWaterSound[] = "daoshui.mp3";
 constexpr char kTapClip[] = "qx_csb/CF_jianyu_1_shuilongtou_animate.csb";
 constexpr char kTapClipName[] = "shui_action";
 /// The open handle stays in front of the clip of the running tap.
@@ -19,7 +18,7 @@ constexpr float kTurnPerRub = 10;
 }  // namespace
 
 void SinkScreen::loadSink(const std::string& file) {
-    loadUI(file);
+    loadScreen(file);
     hideNodes({"guan", "shui", "jindu"});
     showWashed(0);
 }
@@ -29,7 +28,7 @@ void SinkScreen::awaitTapOn(Next next) {
 }
 
 void SinkScreen::runWater(std::string_view basinWater) {
-    sound().playLoopEffect(kWaterSound);
+    sound().playLoopEffect(kPouringSound);
     showNodes({"guan"});
     node("guan").setZ(kOpenHandleZ);
     hideNodes({"kai", "shuicao"});
@@ -43,7 +42,7 @@ void SinkScreen::awaitTapOff(Next next) {
 }
 
 void SinkScreen::stopWater() {
-    sound().stopLoopEffect(kWaterSound);
+    sound().stopLoopEffect(kPouringSound);
     stopClip(kTapClipName);
     hideNodes({"guan"});
     showNodes({"kai", "shuicao"});

@@ -48,13 +48,9 @@ void Scoop::setFull(bool full) {
 }
 
 void Scoop::play(std::optional<Clip> clip, bool toolReturns) {
-    if (clip || !toolReturns) copy().setVisible(false);
+    if (!toolReturns) copy().setVisible(false);
     if (!clip) return;
-    clip->next = [&screen = view(), next = clip->next, toolReturns] {
-        if (Node* carried = screen.getDropingView(); carried && toolReturns) carried->setVisible(true);
-        screen.proceed(next);
-    };
-    view().playClip(std::move(*clip));
+    toolReturns ? playWithoutTool(std::move(*clip)) : view().playClip(std::move(*clip));
 }
 
 void Scoop::pointTheWay() {

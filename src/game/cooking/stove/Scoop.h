@@ -42,7 +42,7 @@ public:
         /// The tool does not come back into the hand after it has put its load down.
         bool vanishes = false;
         /// Played at each taking and each putting down.
-        std::string sound = "QX/CF/tudoushalan/lao.mp3";
+        std::string sound = kPlopSound;
         /// When given, a tool that is let go full loses its load, and this puts the food back.
         std::function<void()> spill;
 

@@ -7,14 +7,10 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kPan[] = "chaoguo";
-constexpr char kArea[] = "chao";
 constexpr char kBar[] = "jindu";
 constexpr char kRawClip[] = "chao1_animate";
 constexpr char kBrownedClip[] = "chao2_animate";
-constexpr float kReach = 100;
 constexpr float kProgressPerMove = 0.01f;
-constexpr float kSoundSeconds = 2;
 
 }  // namespace
 
@@ -33,13 +29,13 @@ void Stir::start() {
 }
 
 void Stir::onGrab() {
-    showGuide(Guide::kTurn, view().node(kArea));
+    showGuide(Guide::kTurn, view().node(kPanArea));
 }
 
 void Stir::onCarry(Vec2 tip) {
-    if (!touches(view().node(kArea), tip, kReach)) return;
+    if (!touches(view().node(kPanArea), tip, kSpatulaReach)) return;
     if (!isFull()) advance();
-    sound().playTimeEffect("QX/CF/galiji/chao.mp3", kSoundSeconds);
+    sound().playTimeEffect(kStirringSound, kWorkSoundPause);
 }
 
 void Stir::advance() {

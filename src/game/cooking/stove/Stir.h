@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/cooking/gestures/CarryGesture.h"
+#include "game/cooking/stove/Pan.h"
 
 namespace tansyfold {
-
-inline const Carry kSpatula{.picture = "QX/CF/galiji/muchan.png", .tip = {-0.58f, -0.01f}};
 
 /// The spatula is moved about in the pan "chaoguo" until the bar "jindu" is full, and then lifted.
 ///

@@ -14,6 +14,10 @@ constexpr char kColumn[] = "wenduji/tiao";
 constexpr char kFill[] = "jindu/tiao";
 constexpr const char* kInstruments[] = {"jindu", "wenduji", "mianban"};
 
+constexpr char kFryingClip[] = "jian_animate";
+/// The steam rises in front of the clips that stand in for the pan.
+constexpr int kSteamZ = 2;
+
 constexpr float kTickSeconds = 0.1f;
 constexpr float kCoolingPerTick = 0.02f;
 constexpr float kProgressPerTick = 0.01f;
@@ -22,8 +26,27 @@ constexpr float kTraySeconds = 1;
 
 }  // namespace
 
-void StoveScreen::awaitSwitch(const std::string& node, Next next, const std::string& sound) {
-    await<Tap>({.node = node, .hand = Tap::Hand::kAtPosition, .sound = sound, .next = std::move(next)});
+void StoveScreen::loadStove(const std::string& file, Stove stove) {
+    stove_ = std::move(stove);
+    loadScreen(file);
+    hideNodes({flames(), "reqi"});
+    node("reqi").setZ(kSteamZ);
+}
+
+void StoveScreen::awaitSwitchOn(Next next) {
+    awaitSwitch(stove_.node + "/luzao", true, std::move(next));
+}
+
+void StoveScreen::awaitSwitchOff(Next next) {
+    awaitSwitch(stove_.offAtSwitchOnly ? stove_.node + "/luzao" : flames(), false, std::move(next));
+}
+
+void StoveScreen::awaitSwitch(const std::string& tapped, bool lights, Next next) {
+    const auto flick = [this, lights, next = std::move(next)] {
+        node(flames()).setVisible(lights);
+        proceed(next);
+    };
+    await<Tap>({.node = tapped, .hand = Tap::Hand::kAtPosition, .sound = stove_.sound, .next = flick});
 }
 
 void StoveScreen::awaitAddition(Addition addition) {
@@ -89,9 +112,28 @@ void StoveScreen::endHeatGame() {
 }
 
 void StoveScreen::warmUp(float height, float seconds, Next next) {
+    Node& thermometer = node("wenduji");
+    if (!thermometer.visible() || thermometer.scale().x < 1) popIn(thermometer);
     Node& column = node(kColumn);
     column.setScaleY(0);
-    column.run(scaleTo(Vec2{1, height}, seconds) >> then(std::move(next)));
+    column.run(scaleTo(Vec2{1, height}, seconds) >> call([&thermometer] { popOut(thermometer); }) >>
+               then(std::move(next)));
+}
+
+void StoveScreen::frySide(const std::string& deed, Next next) {
+    hideNodes({kPan});
+    startClip(clipFile(deed), kFryingClip);
+    warmUp(kFryingHeat, kSideSeconds, [this, next = std::move(next)] {
+        stopClip(kFryingClip);
+        showNodes({kPan});
+        proceed(next);
+    });
+}
+
+void StoveScreen::fillBar(float seconds) {
+    popIn(node("jindu"));
+    node(kFill).setScaleX(0);
+    node(kFill).run(scaleTo(1, seconds));
 }
 
 void StoveScreen::changeClip(std::string_view name, const std::string& change, std::string after,
@@ -101,10 +143,10 @@ void StoveScreen::changeClip(std::string_view name, const std::string& change, s
     startClip(change, newName, false).run(wait(kChangeSeconds) >> loop >> removeSelf());
 }
 
-void StoveScreen::swapTrays(std::string_view leaving, std::string_view coming, Next next) {
+void StoveScreen::swapTrays(std::string_view leaving, std::string_view coming, const Action& then) {
     sound().playAddTool();
     slideOut(node(leaving), kOffRight, kTraySeconds, call([] { sound().playAddTool(); }));
-    slideIn(node(coming), kOffRight, kTraySeconds, then(std::move(next)), kTraySeconds);
+    slideIn(node(coming), kOffRight, kTraySeconds, then, kTraySeconds);
 }
 
 }  // namespace tansyfold

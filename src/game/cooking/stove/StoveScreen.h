@@ -1,29 +1,31 @@
 #pragma once
 
 #include "game/cooking/StepScreen.h"
-#include "game/cooking/gestures/Carry.h"
 #include "game/cooking/stove/HeatButtons.h"
+#include "game/cooking/stove/Pan.h"
 
 namespace tansyfold {
-
-inline constexpr char kSwitchSound[] = "QX/CF/tudoushalan/kaiguan.mp3";
-inline constexpr char kBurningSound[] = "QX/CF/huangyoutudou/kaoxiang.mp3";
-inline constexpr char kSizzlingSound[] = "QX/CF/zhaxia/zha.mp3";
-inline constexpr char kPouringSound[] = "daoshui.mp3";
-inline constexpr char kSprinklingSound[] = "daotang.mp3";
-/// Food goes into a pan or comes out of it.
-inline constexpr char kPlopSound[] = "QX/CF/tudoushalan/lao.mp3";
 
 /// A cooking screen with a stove: its switch, its heat panel and gauges, and the trays beside it.
 class StoveScreen : public StepScreen {
 protected:
-    /// The steam rises in front of the clips that stand in for the pan.
-    static constexpr int kSteamZ = 2;
+    /// How far the thermometer rises while one side of something is fried, and how long that takes.
+    static constexpr float kFryingHeat = 0.7f;
+    static constexpr float kSideSeconds = 3;
+
+    /// What tells one screen's stove from another's.
+    struct Stove {
+        /// The group of the switch "luzao" and of the lit stove "luzao_kai".
+        std::string node = "luzao";
+        std::string sound = kSwitchSound;
+        /// Only a tap on the switch puts it out, not one anywhere on the lit stove.
+        bool offAtSwitchOnly = false;
+    };
 
     /// Something that is carried to the pan, where a hand points meanwhile.
     struct Addition {
         std::string item;
-        std::string pan = "chaoguo";
+        std::string pan = kPan;
         Carry carry;
         Hint hint = Hint::kHandAbove;
         /// The food in a bowl, as a pattern from the item.
@@ -44,28 +46,42 @@ protected:
         Next next;
     };
 
-    /// Waits for a tap on the stove's switch, or on the lit stove.
-    void awaitSwitch(const std::string& node, Next next, const std::string& sound = kSwitchSound);
+    /// Loads the scene file, with the stove out and the steam "reqi" hidden.
+    void loadStove(const std::string& file) { loadStove(file, Stove{}); }
+    void loadStove(const std::string& file, Stove stove);
+    /// Wait for the tap that lights the flames, and for the one that puts them out.
+    void awaitSwitchOn(Next next);
+    void awaitSwitchOff(Next next);
+
     void awaitAddition(Addition addition);
     /// Waits until the heat panel has been turned up or down to `level`.
     void awaitHeat(int level, Next next) { arm<HeatButtons>(heatLevel_, level, std::move(next)); }
 
     /// Brings in the heat panel and both gauges, and takes them away when the game ends either way.
     void playHeatGame(HeatGame game);
-    /// Raises the thermometer from nothing, as the player watches.
-    void warmUp(float height, float seconds, Next next = {});
+    /// Brings the thermometer in, raises it from nothing as the player watches, and takes it away.
+    void warmUp(float height, float seconds, Next next);
+    /// Warms up for one side of what is in the pan, while the looping clip of that deed stands in for the
+    /// pan.
+    void frySide(const std::string& deed, Next next);
+    /// Brings the bar in and lets it fill by itself.
+    void fillBar(float seconds);
     /// Replaces the clip `name` by `change`, and that after a second by the loop `after`; both get `newName`.
     void changeClip(std::string_view name, const std::string& change, std::string after, std::string newName);
 
     /// One tray leaves to the right, and then the other comes from there. It takes two seconds.
-    void swapTrays(std::string_view leaving, std::string_view coming, Next next);
+    void swapTrays(std::string_view leaving, std::string_view coming, const Action& then);
 
 private:
+    std::string flames() const { return stove_.node + "/luzao_kai"; }
+    void awaitSwitch(const std::string& tapped, bool lights, Next next);
+
     /// One tick of the heat game.
     void addJinDu();
     void cook();
     void endHeatGame();
 
+    Stove stove_;
     int heatLevel_ = HeatButtons::kOff;
     HeatGame game_;
 };

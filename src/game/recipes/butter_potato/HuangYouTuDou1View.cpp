@@ -17,7 +17,7 @@ constexpr float kRollEndX = 583;
 }  // namespace
 
 void HuangYouTuDou1View::onRun() {
-    loadUI("qx_csb/CF_huangyoutudou_1.csb");
+    loadScreen("qx_csb/CF_huangyoutudou_1.csb");
     hideNodes({"pi/jindu/*", "pi/zhenban/*", "kaopan", "kaopan/panzhi", "kaopan/panzhi/*", "kaopan/jindu/*"});
     setIdleTool("dao");
     startAfter(kFirstScreenDelay, kPeelFirst);
@@ -72,7 +72,6 @@ void HuangYouTuDou1View::awaitPotato(GAME_STEP next) {
     await<Drag>({
         .item = "pi/panzi/tudou",
         .target = "pi/zhenban",
-        .hintFrom = "pi/panzi/tudou",
         .spend = Drag::Spend::kItemAndShadow,
         .next = [this, next] { openPanel<TuDouPiView>(next, [this] { addTuDou(); }); },
     });

@@ -10,9 +10,7 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kHum[] = "QX/CF/huangyoutudou/kaoxiang.mp3";
 constexpr char kDoorSound[] = "QX/CF/huangyoutudou/kaoxiangkai.mp3";
-constexpr char kSwitchSound[] = "QX/CF/huangyoutudou/kaiguan.mp3";
 
 /// Places of the marker on the timer.
 constexpr char kMarker[] = "jindutiao/tou";
@@ -25,7 +23,7 @@ constexpr int kSkipPrice = 100;
 }  // namespace
 
 void HuangYouTuDou2View::onRun() {
-    loadUI("qx_csb/CF_huangyoutudou_2.csb");
+    loadScreen("qx_csb/CF_huangyoutudou_2.csb");
     hideNodes({"guang", "menkai", "kaopan", "kaopan/panzhi/tudoushu", "kaopan/panzhi/tudouhu", "jindutiao",
                "jindu/*", "hu", "reqi_kao", "reqi"});
     startAfter(kLaterScreenDelay, kOpenDoor);
@@ -39,13 +37,13 @@ void HuangYouTuDou2View::decodeStep() {
         return swingDoor(true, kTrayGoesIn);
     case kTrayGoesIn:
         sound().playAddTool();
-        return slideIn(node("kaopan"), {0, kOffBottom.y - node("kaopan").position().y}, 1, then(kShutDoor));
+        return riseIn(node("kaopan"), 1, then(kShutDoor));
     case kShutDoor:
         return await<Trace>({.path = "jindu/jindu2", .next = kDoorShuts});
     case kDoorShuts:
         return swingDoor(false, kSwitchOn);
     case kSwitchOn:
-        return await<Tap>({.node = "kaiguan", .sound = kSwitchSound, .next = kBaking});
+        return await<Tap>({.node = "kaiguan", .sound = kKnobSound, .next = kBaking});
     case kBaking:
         return bake();
     case kBaked:
@@ -74,8 +72,7 @@ bool HuangYouTuDou2View::onTouchBegan(const Touch& touch) {
 void HuangYouTuDou2View::swingDoor(bool open, GAME_STEP next) {
     hideNodes({"menguan", "menkai"});
     playClip({
-        .file =
-            open ? "qx_csb/CF_huangyoutudou_2_kai_animate.csb" : "qx_csb/CF_huangyoutudou_2_guan_animate.csb",
+        .file = clipFile(open ? "kai" : "guan"),
         .inPlaceOf = open ? "menkai" : "menguan",
         .sound = kDoorSound,
         .seconds = 0.5f,
@@ -84,7 +81,7 @@ void HuangYouTuDou2View::swingDoor(bool open, GAME_STEP next) {
 }
 
 void HuangYouTuDou2View::bake() {
-    sound().playLoopEffect(kHum);
+    sound().playLoopEffect(kBurningSound);
     node("kaiguan").run(rotateTo(40, 0.3f));
     showNodes({"guang"});
     node("guang").run(forever(fadeTo(100, 0.5f) >> fadeIn(0.5f)));
@@ -107,7 +104,7 @@ void HuangYouTuDou2View::awaitSwitchOff() {
     await<Tap>({
         .node = "kaiguan",
         .hand = tutorial.isFinished() ? Tap::Hand::kAtCentre : Tap::Hand::kNone,
-        .sound = kSwitchSound,
+        .sound = kKnobSound,
         .next = kSwitchedOff,
     });
 }
@@ -135,7 +132,7 @@ void HuangYouTuDou2View::switchOff() {
 }
 
 void HuangYouTuDou2View::stopOven() {
-    sound().stopLoopEffect(kHum);
+    sound().stopLoopEffect(kBurningSound);
     hideNodes({"guang"});
     node(kMarker).stopActions();
     popOut(node("jindutiao"));

@@ -18,7 +18,7 @@ const Carry kPatOfButter{
 }  // namespace
 
 void HuangYouTuDou3View::onRun() {
-    loadUI("qx_csb/CF_huangyoutudou_3.csb");
+    loadScreen("qx_csb/CF_huangyoutudou_3.csb");
     hideNodes({"chengpin/cailiao/*", "chengpin"});
     startAfter(kLaterScreenDelay, kPlateComes);
 }
@@ -34,7 +34,7 @@ void HuangYouTuDou3View::decodeStep() {
             .file = "qx_csb/CF_huangyoutudou_hujiao_animate.csb",
             .inPlaceOf = "chengpin",
             .reveals = "chengpin/cailiao/hujiao",
-            .loopSound = "daotang.mp3",
+            .loopSound = kSprinklingSound,
             .seconds = 1.34f,
             .next = kAskForBacon,
         });
@@ -53,7 +53,7 @@ void HuangYouTuDou3View::decodeStep() {
         });
     case kButterMelts:
         return playClip({
-            .file = "qx_csb/CF_huangyoutudou_3_huangyou_animate.csb",
+            .file = clipFile("huangyou"),
             .inPlaceOf = "chengpin",
             .reveals = "chengpin/cailiao/huangyou",
             .sound = "QX/CF/huangyoutudou/tonghua.mp3",

@@ -1,7 +1,6 @@
 #include "game/recipes/butter_potato/HuangYouTuDouPeiGenView.h"
 
 #include "game/cooking/gestures/Cut.h"
-#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 
@@ -17,10 +16,8 @@ void HuangYouTuDouPeiGenView::onRun() {
             },
         .next = [this] { finish(); },
     });
-    // The hand waits until the panel has its full size. Over a knife already taken, nothing would remove it.
-    startAfter(kPanelDelay, [this] {
-        if (!isDragging()) HeadManager::addToolHead(node("dao"));
-    });
+    // The hand waits until the panel has its full size.
+    run(wait(kPanelDelay) >> pointAtTool("dao"));
 }
 
 }  // namespace tansyfold

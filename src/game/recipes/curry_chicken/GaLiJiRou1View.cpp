@@ -1,7 +1,6 @@
 #include "game/recipes/curry_chicken/GaLiJiRou1View.h"
 
 #include "game/cooking/gestures/Cut.h"
-#include "game/cooking/gestures/Drag.h"
 #include "game/cooking/peeling/HuLuoBoPiView.h"
 #include "game/cooking/peeling/TuDouPiView.h"
 #include "game/cooking/peeling/YangCongPiView.h"
@@ -21,17 +20,14 @@ constexpr int kCarrotLeavesLine = 1;
 constexpr int kLastCarrotLine = 7;
 constexpr int kLastLengthwiseChickenLine = 5;
 
-constexpr float kSliceFall = 50;
-
 }  // namespace
 
 void GaLiJiRou1View::onRun() {
-    loadUI("qx_csb/CF_galiji_1.csb");
+    loadBoard("qx_csb/CF_galiji_1.csb");
     for (Node* part : nodes("qie/*/*")) {
         const bool isContainer = part->name() == "jindu" || part->name() == "pian";
         setAllVisible(isContainer ? part->children() : Nodes{part}, false);
     }
-    hideNodes({"pan/*"});
     setIdleTool("dao");
     startAfter(kFirstScreenDelay, kPeelPotato);
 }
@@ -39,10 +35,7 @@ void GaLiJiRou1View::onRun() {
 void GaLiJiRou1View::decodeStep() {
     switch (getStep()) {
     case kPeelPotato:
-        return await<Drag>(
-            {.item = "cailiao/tudou", .target = kBoard, .spend = Drag::Spend::kItemAndShadow, .next = [this] {
-                 openPanel<TuDouPiView>(kSlicePotato, [this] { addTuDou(); });
-             }});
+        return awaitPanel<TuDouPiView>("cailiao/tudou", kSlicePotato, [this] { addTuDou(); });
     case kSlicePotato:
         return await<Cut>({.lines = "qie/tudou/jindu",
                            .onCut = [this](int line) { slicePotato(line); },
@@ -55,54 +48,33 @@ void GaLiJiRou1View::decodeStep() {
                            .onCut = [this](int line) { cubePotato(line); },
                            .next = kPlatePotato});
     case kPlatePotato:
-        return await<Drag>({.item = kPotatoSlices,
-                            .grip = "*/*",
-                            .target = "panzi1",
-                            .carry = heap("QX/CF/galiji/tdksheng.png", 0.93f),
-                            .hintFrom = "qie/tudoupian/pian/#1/#1",
-                            .hintTo = "pan/tudou",
-                            .lands = "pan/tudou",
-                            .clicks = true,
-                            .pass = Pass::kOnLift,
-                            .next = kPeelOnion});
+        return awaitPlating({.item = kPotatoSlices,
+                             .grip = "*/*",
+                             .target = "panzi1",
+                             .carry = heap("QX/CF/galiji/tdksheng.png", 0.93f),
+                             .hintFrom = "qie/tudoupian/pian/#1/#1",
+                             .lands = "pan/tudou",
+                             .next = kPeelOnion});
 
     case kPeelOnion:
-        return await<Drag>({.item = "cailiao/yangcong", .target = kBoard, .next = [this] {
-                                openPanel<YangCongPiView>(kPlateOnion);
-                            }});
+        return awaitPanel<YangCongPiView>("cailiao/yangcong", kPlateOnion);
     case kPlateOnion:
-        showNodes({"qie/yangcong/#0"});
-        return await<Drag>(
-            {.item = "qie/yangcong",
-             .grip = "#0",
-             .target = "panzi3",
-             .carry = {.picture = "QX/CF/galiji/qieyangcong/yangcong.png", .scale = 0.45f, .tip = {0, 0}},
-             .hintFrom = "qie/yangcong/#0",
-             .hintTo = "pan/yangcong",
-             .lands = "pan/yangcong",
-             .clicks = true,
-             .pass = Pass::kOnLift,
-             .next = kPeelCarrot});
+        return awaitOnionPlating(0.45f, kPeelCarrot);
 
     case kPeelCarrot:
-        return await<Drag>({.item = "cailiao/huluobo", .target = kBoard, .next = [this] {
-                                openPanel<HuLuoBoPiView>(kSliceCarrot, [this] { addHuLuoBo(); });
-                            }});
+        return awaitPanel<HuLuoBoPiView>("cailiao/huluobo", kSliceCarrot, [this] { addHuLuoBo(); });
     case kSliceCarrot:
         return await<Cut>({.lines = "qie/huluobo/jindu",
                            .onCut = [this](int line) { sliceCarrot(line); },
                            .next = kPlateCarrot});
     case kPlateCarrot:
-        return await<Drag>({.item = kCarrotRounds,
-                            .grip = "*",
-                            .target = "panzi3",
-                            .carry = heap("QX/CF/galiji/huluobo/ppz.png", 0.55f),
-                            .hintFrom = "qie/huluobo/pian/#4",
-                            .hintTo = "pan/huluobo",
-                            .lands = "pan/huluobo",
-                            .clicks = true,
-                            .pass = Pass::kOnLift,
-                            .next = kFetchChicken});
+        return awaitPlating({.item = kCarrotRounds,
+                             .grip = "*",
+                             .target = "panzi3",
+                             .carry = heap("QX/CF/galiji/huluobo/ppz.png", 0.55f),
+                             .hintFrom = "qie/huluobo/pian/#4",
+                             .lands = "pan/huluobo",
+                             .next = kFetchChicken});
 
     case kFetchChicken:
         return await<Drag>({.item = "cailiao/jirou",

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/cooking/StepScreen.h"
+#include "game/cooking/board/BoardScreen.h"
 
 namespace tansyfold {
 
 /// Curry chicken, first screen: potato, onion, carrot and chicken are peeled and cut on the board.
-class GaLiJiRou1View : public StepScreen {
+class GaLiJiRou1View : public BoardScreen {
 public:
     enum : GAME_STEP {
         kPeelPotato = 81,

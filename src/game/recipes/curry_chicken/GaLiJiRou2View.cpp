@@ -11,23 +11,16 @@ constexpr char kPot[] = "guo/guo";
 constexpr char kRawChicken[] = "guo/jirou";
 constexpr char kBoiledChicken[] = "guo/jirou_shu";
 constexpr char kPlatedChicken[] = "panzi/#0";
-constexpr char kSwitch[] = "luzao/luzao";
-constexpr char kFlames[] = "luzao/luzao_kai";
 constexpr char kRawClip[] = "jirou_zhu_action1";
 constexpr char kBoiledClip[] = "jirou_zhu_action2";
-
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_galiji_2_" + deed + "_animate.csb";
-}
 
 }  // namespace
 
 void GaLiJiRou2View::onRun() {
-    loadUI("qx_csb/CF_galiji_2.csb");
-    hideNodes({"guo/shui", "guo/shui_kai", kRawChicken, kFlames, "reqi", "cailiao/*", "shao", "shao/#0",
-               "panzi", kPlatedChicken, "wenduji", "jindu", "mianban"});
+    loadStove("qx_csb/CF_galiji_2.csb", {.offAtSwitchOnly = true});
+    hideNodes({"guo/shui", "guo/shui_kai", kRawChicken, "cailiao/*", "shao", "shao/#0", "panzi",
+               kPlatedChicken, "wenduji", "jindu", "mianban"});
     node(kBoiledChicken).setOpacity(0);
-    node("reqi").setZ(kSteamZ);
     startAfter(kLaterScreenDelay, kAskForWater);
 }
 
@@ -56,11 +49,11 @@ void GaLiJiRou2View::decodeStep() {
     case kSwitchOn:
         sound().playAddTool();
         dropIn(node("panzi"), 50);
-        return awaitSwitch(kSwitch, kBoil);
+        return awaitSwitchOn(kBoil);
     case kBoil:
         return boil();
     case kSwitchOff:
-        return awaitSwitch(kSwitch, kLadleOut);
+        return awaitSwitchOff(kLadleOut);
     case kLadleOut:
         return ladleOut();
     case kEnd:
@@ -69,7 +62,7 @@ void GaLiJiRou2View::decodeStep() {
 }
 
 void GaLiJiRou2View::boil() {
-    showNodes({"reqi", kFlames});
+    showNodes({"reqi"});
     sound().playLoopEffect(kBurningSound);
     hideNodes({kPotGroup});
     startClip(clipFile("zhu_jirousheng"), kRawClip);
@@ -91,7 +84,6 @@ void GaLiJiRou2View::boil() {
 void GaLiJiRou2View::ladleOut() {
     stopClip(kBoiledClip);
     showNodes({kPotGroup});
-    hideNodes({kFlames});
     sound().stopLoopEffect(kBurningSound);
     await<Scoop>({
         .tool = "shao",

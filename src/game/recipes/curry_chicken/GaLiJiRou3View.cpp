@@ -11,10 +11,8 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kWok[] = "chaoguo";
 constexpr char kLid[] = "chaoguo/gaizi";
 constexpr char kCurry[] = "chaoguo/zhu";
-constexpr char kFlames[] = "luzao/luzao_kai";
 constexpr char kPortions[] = "chengpin/panzi/gali/*";
 const std::string kVegetableTray = "cailiao/cailiao1";
 const std::string kChickenTray = "cailiao/cailiao2";
@@ -25,17 +23,9 @@ constexpr char kSimmeringSound[] = "QX/CF/tudoushalan/zhu.mp3";
 constexpr char kSimmeringClip[] = "ao_action";
 constexpr char kBoilOverClip[] = "jian_action";
 
-const Clip kPoured{.loopSound = kPouringSound, .seconds = 1.1f};
-const Clip kSprinkled{.loopSound = kSprinklingSound, .seconds = 1};
-const Clip kTippedIn{.sound = kPlopSound, .seconds = 0.67f};
-
 constexpr int kSkipPrice = 400;
 /// The size of the curry in the wok after each ladle.
 constexpr std::array kCurryLeft{0.915f, 0.818f, 0.539f};
-
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_galiji_3_" + deed + "_animate.csb";
-}
 
 /// A seasoning is held almost level, its mouth to the left.
 Carry level(std::string picture = "") {
@@ -45,35 +35,33 @@ Carry level(std::string picture = "") {
 }  // namespace
 
 void GaLiJiRou3View::onRun() {
-    loadUI("qx_csb/CF_galiji_3.csb");
-    hideNodes({kFlames, "reqi", "chaoguo/!chaoguo", "cailiao/!cailiao1", "chanzi", "shaozi", "shaozi/#0",
-               "chengpin", kPortions, "wenduji", "jindu", "mianban"});
-    node("reqi").setZ(kSteamZ);
+    loadStove("qx_csb/CF_galiji_3.csb");
+    hideNodes({"chaoguo/!chaoguo", "cailiao/!cailiao1", "chanzi", "shaozi", "shaozi/#0", "chengpin",
+               kPortions, "wenduji", "jindu", "mianban"});
     startAfter(kLaterScreenDelay, kSwitchOn);
 }
 
 void GaLiJiRou3View::decodeStep() {
     switch (getStep()) {
     case kSwitchOn:
-        return awaitSwitch("luzao/luzao", kAskForOil);
+        return awaitSwitchOn(kAskForOil);
     case kAskForOil:
         sound().playLoopEffect(kBurningSound);
-        showNodes({kFlames});
         return awaitAddition({.item = kVegetableTray + "/you",
-                              .carry = {.picture = "QX/CF/galiji/you_2.png", .tip = {-0.7f, 0.67f}},
+                              .carry = {.picture = kOilBottle.picture, .tip = {-0.7f, 0.67f}},
                               .next = kPourOil});
     case kPourOil:
-        return addToWok(kVegetableTray, "you", kPoured, kAskForOnion);
+        return playAddition(kVegetableTray + "/you", kPan, poured(), kAskForOnion);
     case kAskForOnion:
         sound().playLoopEffect(kFryingSound);
         showNodes({"reqi"});
         return awaitAddition({.item = kVegetableTray + "/yangcong", .empties = "#0", .next = kTipInOnion});
     case kTipInOnion:
-        return addToWok(kVegetableTray, "yangcong", kTippedIn, kAskForCarrot);
+        return playAddition(kVegetableTray + "/yangcong", kPan, tippedIn(), kAskForCarrot);
     case kAskForCarrot:
         return awaitAddition({.item = kVegetableTray + "/huluobo", .empties = "*", .next = kTipInCarrot});
     case kTipInCarrot:
-        return addToWok(kVegetableTray, "huluobo", kTippedIn, kStirVegetables);
+        return playAddition(kVegetableTray + "/huluobo", kPan, tippedIn(), kStirVegetables);
     case kStirVegetables:
         return await<Stir>({.tool = "chanzi",
                             .hint = Hint::kSlideIn,
@@ -84,11 +72,11 @@ void GaLiJiRou3View::decodeStep() {
     case kBringChicken:
         hideNodes({"chaoguo/yangcong", "chaoguo/huluobo"});
         showNodes({"chaoguo/yangcong_shu", "chaoguo/huluobo_shu"});
-        return swapTrays(kVegetableTray, kChickenTray, kAskForChicken);
+        return swapTrays(kVegetableTray, kChickenTray, then(kAskForChicken));
     case kAskForChicken:
         return awaitAddition({.item = kChickenTray + "/jirou", .empties = "#0", .next = kTipInChicken});
     case kTipInChicken:
-        return addToWok(kChickenTray, "jirou", kTippedIn, kStirChicken);
+        return playAddition(kChickenTray + "/jirou", kPan, tippedIn(), kStirChicken);
     case kStirChicken:
         return await<Stir>({.tool = "chanzi",
                             .rawClip = clipFile("chao2"),
@@ -99,28 +87,28 @@ void GaLiJiRou3View::decodeStep() {
     case kBringSeasonings:
         hideNodes({"chaoguo/jirou"});
         showNodes({"chaoguo/jirou_shu"});
-        return swapTrays(kChickenTray, kSeasoningTray, kAskForSugar);
+        return swapTrays(kChickenTray, kSeasoningTray, then(kAskForSugar));
     case kAskForSugar:
         return awaitAddition({.item = kSeasoningTray + "/tang",
                               .carry = level("QX/CF/galiji/tang_1.png"),
                               .next = kSprinkleSugar});
     case kSprinkleSugar:
-        return addToWok(kSeasoningTray, "tang", kSprinkled, kAskForSoy);
+        return playAddition(kSeasoningTray + "/tang", kPan, sprinkled(), kAskForSoy);
     case kAskForSoy:
         return awaitAddition({.item = kSeasoningTray + "/jiangyou",
                               .carry = level("QX/CF/galiji/jiangyou_2.png"),
                               .next = kPourSoy});
     case kPourSoy:
-        return addToWok(kSeasoningTray, "jiangyou", kPoured, kAskForWater);
+        return playAddition(kSeasoningTray + "/jiangyou", kPan, poured(), kAskForWater);
     case kAskForWater:
         return awaitAddition({.item = kSeasoningTray + "/shui",
                               .carry = level("QX/CF/galiji/shui_2.png"),
                               .next = kPourWater});
     case kPourWater:
-        return addToWok(kSeasoningTray, "shui", kPoured, kAskForCurry);
+        return playAddition(kSeasoningTray + "/shui", kPan, poured(), kAskForCurry);
     case kAskForCurry:
         return await<Drag>({.item = kSeasoningTray + "/gali",
-                            .target = kWok,
+                            .target = kPan,
                             .carry = level(),
                             .hint = Hint::kHandAbove,
                             .guide = Guide::kPoint,
@@ -138,27 +126,17 @@ void GaLiJiRou3View::decodeStep() {
     case kSimmered:
         return finishSimmering();
     case kSwitchOff:
-        return awaitSwitch(kFlames, kLidOff);
+        return awaitSwitchOff(kLidOff);
     case kLidOff:
-        hideNodes({kFlames});
         sound().stopLoopEffect(kSimmeringSound);
         return await<Tap>({.node = kLid, .next = kServe});
     case kServe:
         slideOut(node(kLid), kOffTop, 0.3f);
-        return swapTrays(kSeasoningTray, "chengpin", [this] { awaitLadle(); });
+        return swapTrays(kSeasoningTray, "chengpin", then([this] { awaitLadle(); }));
     case kEnd:
         sound().stopLoopEffect(kBurningSound);
         return endRecipe();
     }
-}
-
-void GaLiJiRou3View::addToWok(const std::string& tray, const std::string& food, Clip manner, Next next) {
-    manner.file = clipFile(food);
-    manner.inPlaceOf = kWok;
-    manner.reveals = "chaoguo/" + food;
-    manner.restores = tray + "/" + food;
-    manner.next = std::move(next);
-    playClip(std::move(manner));
 }
 
 void GaLiJiRou3View::simmer() {
@@ -167,7 +145,7 @@ void GaLiJiRou3View::simmer() {
     playHeatGame({
         .halfway =
             [this] {
-                hideNodes({kWok});
+                hideNodes({kPan});
                 startClip(clipFile("zhu1"), kSimmeringClip);
             },
         .onOverheat = [this] { addShiBai(); },
@@ -179,7 +157,7 @@ void GaLiJiRou3View::addShiBai() {
     clearEvent(true);
     sound().playEffect("QX/CF/galiji/zhaguo.mp3");
     startAfter(0.3f, [this] {
-        hideNodes({kWok});
+        hideNodes({kPan});
         Node& mess = startClip(clipFile("zhujianchu"), kBoilOverClip, false);
         mess.run(wait(0.5f) >> call([this] { offerSkip(kSkipPrice, kSimmered); }));
     });
@@ -191,7 +169,7 @@ void GaLiJiRou3View::finishSimmering() {
     stopClip(kSimmeringClip);
     hideNodes({"chaoguo/!chaoguo"});
     showNodes({kCurry, kLid});
-    playClip({.file = clipFile("zhu2"), .inPlaceOf = kWok, .seconds = 0.67f, .next = kSwitchOff});
+    playClip({.file = clipFile("zhu2"), .inPlaceOf = kPan, .seconds = 0.67f, .next = kSwitchOff});
 }
 
 void GaLiJiRou3View::awaitLadle() {
@@ -199,7 +177,7 @@ void GaLiJiRou3View::awaitLadle() {
         .tool = "shaozi",
         .carry = {.picture = "QX/CF/galiji/tangshao_2.png", .tip = {-0.6f, 0.04f}},
         .carriedLoad = {{.picture = "QX/CF/galiji/tangshao_1.png", .at = {164, 105.5f}}},
-        .from = kWok,
+        .from = kPan,
         .canTake = [this] { return scoopCount_ < std::ssize(kCurryLeft); },
         .take = [this](Node&) { return takeCurry(); },
         .to = "chengpin/panzi",
@@ -213,7 +191,7 @@ Clip GaLiJiRou3View::takeCurry() {
     node(kCurry).setScale(kCurryLeft.at(scoopCount_++));
     return {.file = clipFile("lao_gali"),
             .timeline = "animation" + std::to_string(scoopCount_),
-            .inPlaceOf = kWok,
+            .inPlaceOf = kPan,
             .seconds = 0.5f};
 }
 

@@ -42,9 +42,6 @@ protected:
     void decodeStep() override;
 
 private:
-    /// Shows an ingredient of `tray` going into the wok. Its node there, its node on the tray and its clip
-    /// share the name `food`.
-    void addToWok(const std::string& tray, const std::string& food, Clip manner, Next next);
     void simmer();
     /// The curry boils over.
     void addShiBai();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/cooking/StepScreen.h"
+#include "game/cooking/board/BoardScreen.h"
 
 namespace tansyfold {
 
 /// Fried shrimp, first screen: four shrimps are peeled and a lettuce is shredded.
-class ZhaXia1View : public StepScreen {
+class ZhaXia1View : public BoardScreen {
 public:
     enum : GAME_STEP {
         kPeelFirst = 130,
@@ -23,7 +23,6 @@ protected:
     void decodeStep() override;
 
 private:
-    void awaitShrimp(GAME_STEP next);
     /// One more peeled shrimp drops on to the board.
     void addPeeledShrimp();
     /// What the finished line of this tag does to the lettuce.

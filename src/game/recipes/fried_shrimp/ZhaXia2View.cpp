@@ -13,20 +13,15 @@ constexpr char kCrumbs[] = "mianbao";
 constexpr char kRawPlate[] = "panzi";
 constexpr char kCoatedPlate[] = "chengpin";
 
-constexpr char kDippingSound[] = "QX/CF/tudoushalan/lao.mp3";
 constexpr char kRollingSound[] = "QX/CF/zhaxia/mianfen.mp3";
 
 constexpr int kShrimps = 4;
 constexpr float kArrivalSeconds = 1;
 
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_zhaxia_2_" + deed + "_animate.csb";
-}
-
 }  // namespace
 
 void ZhaXia2View::onRun() {
-    loadUI("qx_csb/CF_zhaxia_2.csb");
+    loadScreen("qx_csb/CF_zhaxia_2.csb");
     hideNodes(
         {"wan/!wan", kRawPlate, kFlour, kCrumbs, kCoatedPlate, "mianfen/xia", "mianbao/xia", "chengpin/*"});
     startAfter(kLaterScreenDelay, kAskForFirstEgg);
@@ -54,7 +49,7 @@ void ZhaXia2View::decodeStep() {
         if (shrimpsBegun_++ >= kShrimps) return changeStep(kEnd);
         return await<Drag>({.item = "panzi/*", .target = kEggBowl, .next = kDipInEgg});
     case kDipInEgg:
-        return coat(kEggBowl, "zhandanye", kDippingSound, kTakeToFlour);
+        return coat(kEggBowl, "zhandanye", kPlopSound, kTakeToFlour);
     case kTakeToFlour:
         return await<Drag>({.item = "wan/xia", .target = kFlour, .next = kRollInFlour});
     case kRollInFlour:
@@ -96,13 +91,9 @@ void ZhaXia2View::layOutBowls() {
     node(kEggBowl).run(moveBy({-200, 200}, 0.5f));
     slideIn(node(kCoatedPlate), kOffRight, kArrivalSeconds);
 
-    const auto rise = [this](const char* name, Next next = {}) {
-        Node& vessel = node(name);
-        slideIn(vessel, {0, kOffBottom.y - vessel.position().y}, kArrivalSeconds, then(std::move(next)));
-    };
-    rise(kRawPlate);
-    rise(kFlour);
-    rise(kCrumbs, kTakeToEgg);
+    riseIn(node(kRawPlate), kArrivalSeconds);
+    riseIn(node(kFlour), kArrivalSeconds);
+    riseIn(node(kCrumbs), kArrivalSeconds, then(kTakeToEgg));
 }
 
 void ZhaXia2View::coat(const std::string& bowl, const std::string& deed, const char* sound, Next next) {

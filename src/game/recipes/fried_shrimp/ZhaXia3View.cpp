@@ -10,13 +10,9 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kWok[] = "chaoguo";
-constexpr char kFlames[] = "guo/luzao_kai";
 constexpr char kInOil[] = "chaoguo/xia/*";
 constexpr char kServed[] = "chengpin/chengpin/*";
 constexpr char kFryingClip[] = "zha_animate";
-
-constexpr char kKnobSound[] = "QX/CF/huangyoutudou/kaiguan.mp3";
 
 constexpr float kOilTemperature = 0.75f;
 constexpr float kHeatingSeconds = 2;
@@ -27,30 +23,26 @@ constexpr float kPinchDegrees = 8;
 }  // namespace
 
 void ZhaXia3View::onRun() {
-    loadUI("qx_csb/CF_zhaxia_3.csb");
-    hideNodes({kFlames, "reqi", "jindu", "wenduji", "mianban", "mianban/du/*", kInOil, "chaoguo/shu", "panzi",
-               "chengpin", kServed, "jiazi", "jiazi/xia"});
-    node("jindu/tiao").setScaleX(0);
-    node("reqi").setZ(kSteamZ);
+    loadStove("qx_csb/CF_zhaxia_3.csb", {.node = "guo", .sound = kKnobSound});
+    hideNodes({"jindu", "wenduji", "mianban", "mianban/du/*", kInOil, "chaoguo/shu", "panzi", "chengpin",
+               kServed, "jiazi", "jiazi/xia"});
     startAfter(kLaterScreenDelay, kSwitchOn);
 }
 
 void ZhaXia3View::decodeStep() {
     switch (getStep()) {
     case kSwitchOn:
-        return awaitSwitch("guo/luzao", kLight, kKnobSound);
+        return awaitSwitchOn(kLight);
     case kLight:
         sound().playLoopEffect(kBurningSound);
-        showNodes({"reqi", kFlames});
+        showNodes({"reqi"});
         return popIn(node("mianban"), then(kTurnUpHeat));
     case kTurnUpHeat:
         return awaitHeat(HeatButtons::kFull, kHeatOil);
     case kHeatOil:
         popOut(node("mianban"));
-        popIn(node("wenduji"));
         return warmUp(kOilTemperature, kHeatingSeconds, kBringShrimps);
     case kBringShrimps:
-        popOut(node("wenduji"));
         return slideIn(node("panzi"), kOffRight, kPlateSeconds, then(kAskForShrimps));
     case kAskForShrimps:
         return awaitShrimps();
@@ -58,7 +50,7 @@ void ZhaXia3View::decodeStep() {
         return fry();
     case kSwitchOff:
         popOut(node("jindu"));
-        return awaitSwitch(kFlames, kServe, kKnobSound);
+        return awaitSwitchOff(kServe);
     case kServe:
         stopFrying();
         slideIn(node("chengpin"), kOffRight, kPlateSeconds);
@@ -71,7 +63,7 @@ void ZhaXia3View::decodeStep() {
 void ZhaXia3View::awaitShrimps() {
     await<Drag>({
         .item = "panzi/*",
-        .target = kWok,
+        .target = kPan,
         .hintFrom = "panzi",
         .lands = kInOil,
         .clicks = true,
@@ -89,19 +81,17 @@ void ZhaXia3View::awaitShrimps() {
 
 void ZhaXia3View::fry() {
     slideOut(node("panzi"), kOffRight, kPlateSeconds);
-    popIn(node("jindu"));
-    node("jindu/tiao").run(scaleTo(1, kFryingSeconds));
-    hideNodes({kWok});
-    startClip("qx_csb/CF_zhaxia_3_youzha_animate.csb", kFryingClip, false)
-        .run(wait(kFryingSeconds) >> then(kSwitchOff));
+    fillBar(kFryingSeconds);
+    hideNodes({kPan});
+    startClip(clipFile("youzha"), kFryingClip, false).run(wait(kFryingSeconds) >> then(kSwitchOff));
 }
 
 void ZhaXia3View::stopFrying() {
     sound().stopLoopEffect(kSizzlingSound);
     sound().stopLoopEffect(kBurningSound);
     stopClip(kFryingClip);
-    hideNodes({kFlames, "chaoguo/xia"});
-    showNodes({kWok, "chaoguo/shu"});
+    hideNodes({"chaoguo/xia"});
+    showNodes({kPan, "chaoguo/shu"});
 }
 
 void ZhaXia3View::awaitTongs() {
@@ -109,7 +99,7 @@ void ZhaXia3View::awaitTongs() {
         .tool = "jiazi",
         .carry = {.tip = {-0.62f, -0.03f}},
         .from = "chaoguo/shu/*",
-        .fromGuide = kWok,
+        .fromGuide = kPan,
         .take =
             [this](Node& shrimp) {
                 shrimp.setVisible(false);

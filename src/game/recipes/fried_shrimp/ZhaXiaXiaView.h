@@ -8,9 +8,6 @@ namespace tansyfold {
 class ZhaXiaXiaView : public StepPanel {
 protected:
     void onRun() override;
-
-private:
-    bool isPeeled();
 };
 
 }  // namespace tansyfold

@@ -26,7 +26,7 @@ void GuoZhi1View::decodeStep() {
     case kIntoBasin:
         return await<Drag>({
             .item = "panzi/*",
-            .target = "pen/!shui",
+            .target = "pen/" + chosenFruit(),
             .carry = kCarriedFruit,
             .hintFrom = "panzi",
             .hintTo = "pen",

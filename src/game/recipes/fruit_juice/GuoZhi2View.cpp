@@ -16,7 +16,7 @@ constexpr Vec2 kGrapesHeldAt{0.59f, 0.28f};
 }  // namespace
 
 void GuoZhi2View::onRun() {
-    loadUI("qx_csb/CF_guozhi_2.csb");
+    loadScreen("qx_csb/CF_guozhi_2.csb");
     showChosenFruit(node("panzi"));
     hideNodes({"zhenban/*", "chengpin", "chengpin/*"});
     startAfter(kLaterScreenDelay, kOntoBoard);

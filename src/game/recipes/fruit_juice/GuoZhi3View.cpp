@@ -3,7 +3,6 @@
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/gestures/Scrub.h"
 #include "game/cooking/gestures/Tap.h"
-#include "game/recipes/fruit_juice/Exits.h"
 #include "game/recipes/fruit_juice/Fruit.h"
 #include "game/shell/SoundManager.h"
 #include "game/ui/HeadManager.h"
@@ -19,7 +18,7 @@ constexpr int kDegreesPerTurn = 10;
 }  // namespace
 
 void GuoZhi3View::onRun() {
-    loadUI("qx_csb/CF_guozhi_3.csb");
+    loadScreen("qx_csb/CF_guozhi_3.csb");
     showChosenFruit(node("panzi"));
     for (const char* vessel : {"zhazhibei/zhi", "zhazhibei/shuiguo", "beizi"}) {
         showChosenFruit(node(vessel));
@@ -63,9 +62,9 @@ void GuoZhi3View::awaitPlate() {
 void GuoZhi3View::pourFruit() {
     node("zhazhibei/shuiguo/" + chosenFruit()).setOpacity(kOpaque);
     const Node& clip = addClip({
-        .file = "qx_csb/CF_guozhi_3_daoru_animate.csb",
+        .file = clipFile("daoru"),
         .inPlaceOf = "zhazhibei",
-        .sound = "QX/CF/tudoushalan/lao.mp3",
+        .sound = kPlopSound,
         .seconds = 0.92f,
         .next = kLidCloses,
     });

@@ -5,8 +5,7 @@
 #include "game/cooking/EggCrack.h"
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/gestures/Tap.h"
-#include "game/cooking/stove/Stir.h"
-#include "game/cooking/stove/StoveScreen.h"
+#include "game/cooking/stove/Pan.h"
 #include "game/recipes/hamburger/HanBaoJiaoRouView.h"
 #include "game/shell/SoundManager.h"
 
@@ -28,14 +27,10 @@ constexpr std::array kLooks{"shou/rou/zuo1", "shou/rou/you1", "shou/rou/zuo2", "
 constexpr std::array kTosses{"zuoshou1", "youshou1", "zuoshou2", "youshou2"};
 constexpr int kPattingSteps = 2 * kTosses.size();
 
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_hanbao_2_" + deed + "_animate.csb";
-}
-
 }  // namespace
 
 void HanBao2View::onRun() {
-    loadUI("qx_csb/CF_hanbao_2.csb");
+    loadScreen("qx_csb/CF_hanbao_2.csb");
     hideNodes({kBowlContents, "jindu", kHands, kMeatInHands});
     startAfter(kLaterScreenDelay, kMincePork);
 }
@@ -48,11 +43,11 @@ void HanBao2View::decodeStep() {
         dropIn(node("wan/rou"));
         return askFor("hujiao", kShakePepper);
     case kShakePepper:
-        return addToBowl("hujiao", kSprinklingSound, 1, kAskForNutmeg);
+        return playAddition("cailiao/hujiao", kBowl, sprinkled(), kAskForNutmeg);
     case kAskForNutmeg:
         return askFor("doufen", kShakeNutmeg, {.picture = "QX/CF/hanbaopai/doukoufen_2.png"});
     case kShakeNutmeg:
-        return addToBowl("doufen", kSprinklingSound, 1, kAskToMix);
+        return playAddition("cailiao/doufen", kBowl, sprinkled(), kAskToMix);
     case kAskToMix:
         return askToMix(kMix);
     case kMix:
@@ -65,20 +60,18 @@ void HanBao2View::decodeStep() {
     case kAskForOnion:
         return askFor("yangcong", kTipInOnion, {}, "#0");
     case kTipInOnion:
-        showNodes({"wan/yangcong1", "wan/yangcong2"});
-        playInBowl("yangcong", {.restores = "cailiao/yangcong",
-                                .loopSound = kSprinklingSound,
-                                .seconds = 0.67f,
-                                .next = kAskForCrumbs});
-        return;
+        showNodes({"wan/yangcong2"});
+        return playAddition("cailiao/yangcong", kBowl,
+                            {.reveals = "wan/yangcong1", .loopSound = kSprinklingSound, .seconds = 0.67f},
+                            kAskForCrumbs);
     case kAskForCrumbs:
         return askFor("mianbao", kTipInCrumbs, {}, "#0");
     case kTipInCrumbs:
-        return addToBowl("mianbao", kSprinklingSound, 0.84f, kAskForMilk);
+        return playAddition("cailiao/mianbao", kBowl, sprinkled(0.84f), kAskForMilk);
     case kAskForMilk:
         return askFor("niunai", kPourMilk, {.picture = "QX/CF/hanbaopai/niunai_1.png"});
     case kPourMilk:
-        return addToBowl("niunai", kPouringSound, 1, kAskToMixAgain);
+        return playAddition("cailiao/niunai", kBowl, poured(1), kAskToMixAgain);
     case kAskToMixAgain:
         return askToMix(kMixAgain);
     case kMixAgain:
@@ -112,39 +105,29 @@ void HanBao2View::askFor(const std::string& food, Next next, Carry carry, std::s
 void HanBao2View::askToMix(Next next) {
     await<Drag>({.item = "chanzi",
                  .target = kBowl,
-                 .reach = 100,
+                 .reach = kSpatulaReach,
                  .carry = kSpatula,
                  .hint = Hint::kHandAbove,
                  .guide = Guide::kPoint,
                  .next = std::move(next)});
 }
 
-Node& HanBao2View::playInBowl(const std::string& deed, Clip clip) {
-    clip.file = clipFile(deed);
-    clip.inPlaceOf = kBowl;
-    return addClip(std::move(clip));
-}
-
-void HanBao2View::addToBowl(const std::string& food, const char* loopSound, float seconds, Next next) {
-    playInBowl(food, {.reveals = "wan/" + food,
-                      .restores = "cailiao/" + food,
-                      .loopSound = loopSound,
-                      .seconds = seconds,
-                      .next = std::move(next)});
-}
-
 void HanBao2View::crackEgg() {
-    Node& clip = playInBowl("jidan", {.reveals = "wan/jidan", .seconds = 1.58f, .next = kAskForOnion});
+    Node& clip = addClip({.file = clipFile("jidan"),
+                          .inPlaceOf = kBowl,
+                          .reveals = "wan/jidan",
+                          .seconds = 1.58f,
+                          .next = kAskForOnion});
     clip.run(eggCrackSounds(0.16f, 0.5f, 1));
 }
 
 void HanBao2View::mix(const std::string& result, Next next) {
     hideNodes({kBowlContents});
-    playInBowl(result, {.reveals = "wan/" + result,
-                        .restores = "chanzi",
+    const Clip stirring{.file = clipFile(result),
+                        .reveals = "wan/" + result,
                         .loopSound = "QX/CF/hanbaopai/jiaoban.mp3",
-                        .seconds = 1.58f,
-                        .next = std::move(next)});
+                        .seconds = 1.58f};
+    playAddition("chanzi", kBowl, stirring, std::move(next));
 }
 
 void HanBao2View::awaitLump(float before, float after) {
@@ -190,8 +173,7 @@ void HanBao2View::pat(int stepsDone) {
 
 void HanBao2View::putPattyAside() {
     sound().playAddTool();
-    Node& patty = node(kLooks.back());
-    slideOut(patty, kOffRight, 1, moveTo(patty.position(), 0) >> then(kTakeSecondLump));
+    node(kLooks.back()).run(passOn(1) >> then(kTakeSecondLump));
 }
 
 }  // namespace tansyfold

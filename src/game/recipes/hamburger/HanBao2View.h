@@ -41,10 +41,6 @@ protected:
 private:
     void askFor(const std::string& food, Next next, Carry carry = {}, std::string empties = "");
     void askToMix(Next next);
-    /// Plays the clip of a deed in place of the bowl, and gives the clip's root.
-    Node& playInBowl(const std::string& deed, Clip clip);
-    /// Shows an ingredient going in. Its node on the worktop, its node in the bowl and its clip share a name.
-    void addToBowl(const std::string& food, const char* loopSound, float seconds, Next next);
     void crackEgg();
     void mix(const std::string& result, Next next);
 

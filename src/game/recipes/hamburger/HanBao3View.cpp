@@ -1,17 +1,15 @@
 #include "game/recipes/hamburger/HanBao3View.h"
 
+#include "game/cooking/stove/Flip.h"
 #include "game/cooking/stove/Scoop.h"
-#include "game/cooking/stove/Stir.h"
-#include "game/recipes/hamburger/FlipPatties.h"
 #include "game/shell/SoundManager.h"
 
 namespace tansyfold {
 namespace {
 
-constexpr char kPan[] = "chaoguo";
-constexpr char kFlames[] = "guo/luzao_kai";
 constexpr char kOil[] = "cailiao/you";
 constexpr char kPattyPlate[] = "cailiao/rou";
+constexpr char kSpatulaAtRest[] = "cailiao/muchan";
 constexpr char kKetchup[] = "cailiao/fanqie";
 constexpr char kFriedPatties[] = "chaoguo/roupai_shu";
 constexpr char kBurger[] = "chengpin";
@@ -19,52 +17,37 @@ constexpr char kBun[] = "chengpin/chengpin";
 constexpr char kStackedPatties[] = "chengpin/chengpin/roupai";
 constexpr char kTopping[] = "chengpin/chengpin/jiang";
 
-constexpr char kKnobSound[] = "QX/CF/huangyoutudou/kaiguan.mp3";
-constexpr char kFryingClip[] = "jian_animate";
-constexpr float kFryingSeconds = 3;
-constexpr float kFryingHeat = 0.7f;
-
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_hanbao_3_" + deed + "_animate.csb";
-}
+/// A patty that is still in the air when the step passes lands in front of the next step's clip.
+constexpr int kFlipZ = 1;
 
 }  // namespace
 
 void HanBao3View::onRun() {
-    loadUI("qx_csb/CF_hanbao_3.csb");
-    hideNodes({kFlames, "chaoguo/!chaoguo", "wenduji", "mianban", "mianban/du/*", kBurger, kTopping,
-               kStackedPatties, kKetchup, "reqi"});
-    node("reqi").setZ(kSteamZ);
+    loadStove("qx_csb/CF_hanbao_3.csb", {.node = "guo", .sound = kKnobSound});
+    hideNodes({"chaoguo/!chaoguo", "wenduji", "mianban", "mianban/du/*", kBurger, kTopping, kStackedPatties,
+               kKetchup});
     startAfter(kLaterScreenDelay, kAskForOil);
 }
 
 void HanBao3View::decodeStep() {
     switch (getStep()) {
     case kAskForOil:
-        return awaitAddition(
-            {.item = kOil, .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
+        return awaitAddition({.item = kOil, .carry = kOilBottle, .next = kPourOil});
     case kPourOil:
-        return playClip({.file = clipFile("you"),
-                         .inPlaceOf = kPan,
-                         .reveals = "chaoguo/you",
-                         .restores = kOil,
-                         .loopSound = kPouringSound,
-                         .seconds = 1.1f,
-                         .next = kSwitchOn});
+        return playAddition(kOil, kPan, poured(), kSwitchOn);
     case kSwitchOn:
-        return awaitSwitch("guo/luzao", kAskForPatties, kKnobSound);
+        return awaitSwitchOn(kAskForPatties);
     case kAskForPatties:
         sound().playLoopEffect(kSizzlingSound);
-        showNodes({"reqi", kFlames});
+        showNodes({"reqi"});
         return awaitAddition({.item = kPattyPlate, .empties = "*", .next = kSlideInPatties});
     case kSlideInPatties:
-        return playClip({.file = clipFile("hanbaopai"),
-                         .inPlaceOf = kPan,
-                         .reveals = "chaoguo/roupai",
-                         .restores = kPattyPlate,
-                         .sound = kPlopSound,
-                         .seconds = 0.92f,
-                         .next = kShowHeatPanel});
+        return playAddition(kPattyPlate, kPan,
+                            {.file = clipFile("hanbaopai"),
+                             .reveals = "chaoguo/roupai",
+                             .sound = kPlopSound,
+                             .seconds = 0.92f},
+                            kShowHeatPanel);
 
     case kShowHeatPanel:
         return popIn(node("mianban"), then(kTurnHeatUp));
@@ -72,58 +55,52 @@ void HanBao3View::decodeStep() {
         return awaitHeat(HeatButtons::kFull, kFryFirstSide);
     case kFryFirstSide:
         popOut(node("mianban"));
-        return fry("jian1", kFlip);
+        return frySide("jian1", kFlip);
     case kFlip:
-        arm<FlipPatties>(kFrySecondSide);
-        return;
+        return await<Flip>({.tool = kSpatulaAtRest,
+                            .carry = kSpatula,
+                            .raw = "chaoguo/roupai",
+                            .inOrder = true,
+                            .turn = [this](Node& patty) { return turnPatty(patty.tag()); },
+                            .next = kFrySecondSide});
     case kFrySecondSide:
-        return fry("jian2", kTurnHeatDown);
+        return frySide("jian2", kTurnHeatDown);
     case kTurnHeatDown:
         return popIn(node("mianban"), then([this] { awaitHeat(HeatButtons::kOff, kSwitchOff); }));
     case kSwitchOff:
         popOut(node("mianban"));
-        return awaitSwitch(kFlames, kStack, kKnobSound);
+        return awaitSwitchOff(kStack);
 
     case kStack:
         sound().stopLoopEffect(kSizzlingSound);
-        hideNodes({kFlames});
-        return swapTrays(kPattyPlate, kBurger, [this] { awaitSpatula(); });
+        swapTrays(kPattyPlate, kBurger, pointAtTool(kSpatulaAtRest));
+        return awaitSpatula();
     case kAskForKetchup:
         return bringKetchup();
     case kSqueezeKetchup:
-        return playClip({.file = clipFile("fanqie"),
-                         .inPlaceOf = kBurger,
-                         .reveals = kTopping,
-                         .restores = kKetchup,
-                         .sound = "QX/CF/hanbaopai/jijiang.mp3",
-                         .seconds = 1.42f,
-                         .next = kEnd});
+        return playAddition(kKetchup, kBurger,
+                            {.reveals = kTopping, .sound = "QX/CF/hanbaopai/jijiang.mp3", .seconds = 1.42f},
+                            kEnd);
     case kEnd:
         return endRecipe();
     }
 }
 
-void HanBao3View::fry(const std::string& side, Next next) {
-    popIn(node("wenduji"));
-    hideNodes({kPan});
-    startClip(clipFile(side), kFryingClip);
-    warmUp(kFryingHeat, kFryingSeconds, [this, next = std::move(next)] {
-        stopClip(kFryingClip);
-        showNodes({kPan});
-        popOut(node("wenduji"));
-        proceed(next);
-    });
+Clip HanBao3View::turnPatty(int tag) {
+    setAllVisible(tagged(nodes(kFriedPatties), tag), true);
+    sound().playTimeEffect(kStirringSound, kWorkSoundPause);
+    return {.file = clipFile("fan" + std::to_string(tag)), .inPlaceOf = kPan, .seconds = 0.92f, .z = kFlipZ};
 }
 
 void HanBao3View::awaitSpatula() {
     await<Scoop>({
-        .tool = "cailiao/muchan",
+        .tool = kSpatulaAtRest,
         .carry = kSpatula,
-        .hint = Hint::kHandAbove,
+        .hint = Hint::kNone,
         .load = "",
         .carriedLoad = {{.picture = "QX/CF/hanbaopai/chengpin_5.png", .at = {125.2f, 62.7f}, .scale = 0.69f}},
-        .from = "chao",
-        .reach = 100,
+        .from = kPanArea,
+        .reach = kSpatulaReach,
         .fromGuide = kPan,
         .canTake = [this] { return firstShown(nodes(kFriedPatties)) != nullptr; },
         .take = [this](Node&) { return liftPatty(); },
@@ -151,13 +128,12 @@ Clip HanBao3View::stackPatty() {
 
 void HanBao3View::bringKetchup() {
     sound().playAddTool();
-    slideIn(node(kKetchup), kOffRight, 1, then([this] {
-                awaitAddition(
-                    {.item = kKetchup,
-                     .pan = kBun,
-                     .carry = {.picture = "QX/CF/hanbaopai/fanqiejiang_2.png", .scale = 1, .angle = -70},
-                     .next = kSqueezeKetchup});
-            }));
+    slideIn(node(kKetchup), kOffRight, 1, pointAtTool(kKetchup));
+    awaitAddition({.item = kKetchup,
+                   .pan = kBun,
+                   .carry = {.picture = "QX/CF/hanbaopai/fanqiejiang_2.png", .scale = 1, .angle = -70},
+                   .hint = Hint::kNone,
+                   .next = kSqueezeKetchup});
 }
 
 }  // namespace tansyfold

@@ -31,7 +31,7 @@ protected:
     void decodeStep() override;
 
 private:
-    void fry(const std::string& side, Next next);
+    Clip turnPatty(int tag);
     void awaitSpatula();
     Clip liftPatty();
     Clip stackPatty();

@@ -10,7 +10,6 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kMixerSound[] = "QX/CF/jiaoban.mp3";
 const Carry kMixer{.picture = "QX/CF/tudoushalan/jiaoban/jiaobanji.png", .tip = {-0.32f, 0.52f}};
 
 constexpr int kFadePerMove = 5;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/cooking/gestures/Cut.h"
-#include "game/cooking/gestures/Drag.h"
 #include "game/cooking/gestures/Trace.h"
 #include "game/cooking/peeling/HuLuoBoPiView.h"
 #include "game/cooking/peeling/TuDouPiView.h"
@@ -12,24 +11,20 @@
 namespace tansyfold {
 namespace {
 
-constexpr char kBoard[] = "qie/zhenban";
 constexpr char kWholeCarrot[] = "qie/huluobo/zheng";
 constexpr char kStrips[] = "qie/huluobo/tiao";
 constexpr char kCubes[] = "qie/huluobo/kuai";
 
-/// This screen cuts with the middle of the blade.
-const Carry kBlade{.picture = "QX/CF/caidao.png", .scale = 1, .anchor = kCentre, .tip = {-0.14f, 0.24f}};
 constexpr float kTurnSeconds = 0.5f;
 
 }  // namespace
 
 void TuDouShaLa1View::onRun() {
-    loadUI("qx_csb/CF_tudoushala_1.csb");
+    loadBoard("qx_csb/CF_tudoushala_1.csb", "qie/zhenban");
     hideNodes({"qie/tudou/tudou", "qie/tudou/jindu/*", "qie/tudou/pian/*"});
     hideNodes({"qie/huanggua/huanggua", "qie/huanggua/jindu/*", "qie/huanggua/pian/*"});
     hideNodes(
         {"qie/huluobo/*", "qie/huluobo/zheng/jindu", "qie/huluobo/tiao/jindu/*", "qie/huluobo/kuai/jindu/*"});
-    hideNodes({"pan/*"});
     setIdleTool("dao");
     startAfter(kFirstScreenDelay, kPeelFirst);
 }
@@ -43,29 +38,19 @@ void TuDouShaLa1View::decodeStep() {
     case kSlicePotatoes:
         return awaitSlicing("tudou", kPlatePotatoes);
     case kPlatePotatoes:
-        return awaitPlating("tudou", "qie/panzi1", 4, kFetchCucumber);
+        return awaitHeap("tudou", "qie/panzi1", 4, kFetchCucumber);
     case kFetchCucumber:
-        return await<Drag>({
-            .item = "qie/cailiao/huanggua",
-            .target = kBoard,
-            .lands = "qie/huanggua/huanggua",
-            .pass = Pass::kOnLift,
-            .next = kSliceCucumber,
-        });
+        return awaitOnBoard("qie/cailiao/huanggua", "qie/huanggua/huanggua", kSliceCucumber);
     case kSliceCucumber:
         return awaitSlicing("huanggua", kPlateCucumber);
     case kPlateCucumber:
-        return awaitPlating("huanggua", "qie/panzi2", 6, kPeelCarrot);
+        return awaitHeap("huanggua", "qie/panzi2", 6, kPeelCarrot);
     case kPeelCarrot:
-        return await<Drag>({
-            .item = "qie/cailiao/huluobo",
-            .target = kBoard,
-            .next = [this] { openPanel<HuLuoBoPiView>(kTopCarrot, [this] { addHuLuoBo(); }); },
-        });
+        return awaitPanel<HuLuoBoPiView>("qie/cailiao/huluobo", kTopCarrot, [this] { addHuLuoBo(); });
     case kTopCarrot:
         return await<Cut>({
             .line = "qie/huluobo/zheng/jindu",
-            .carry = kBlade,
+            .carry = kMidBlade,
             .vanishes = true,
             .pass = Pass::kAtOnce,
             .next = kTopLeaves,
@@ -79,7 +64,7 @@ void TuDouShaLa1View::decodeStep() {
     case kCutStrips:
         return await<Cut>({
             .lines = "qie/huluobo/tiao/jindu",
-            .carry = kBlade,
+            .carry = kMidBlade,
             .onCut = [this](int tag) { partPieces("qie/huluobo/tiao/huluoboyi", tag, 20); },
             .vanishes = true,
             .next = kTurnStrips,
@@ -91,7 +76,7 @@ void TuDouShaLa1View::decodeStep() {
     case kCutCubes:
         return await<Cut>({
             .lines = "qie/huluobo/kuai/jindu",
-            .carry = kBlade,
+            .carry = kMidBlade,
             .onCut = [this](int tag) { partPieces("qie/huluobo/kuai/kuai", tag, 30); },
             .next = kEnd,
         });
@@ -101,13 +86,7 @@ void TuDouShaLa1View::decodeStep() {
 }
 
 void TuDouShaLa1View::awaitPotato(GAME_STEP next) {
-    await<Drag>({
-        .item = "qie/cailiao/tudou",
-        .target = kBoard,
-        .hintFrom = "qie/cailiao/tudou",
-        .spend = Drag::Spend::kItemAndShadow,
-        .next = [this, next] { openPanel<TuDouPiView>(next, [this] { addTuDou(); }); },
-    });
+    awaitPanel<TuDouPiView>("qie/cailiao/tudou", next, [this] { addTuDou(); });
 }
 
 void TuDouShaLa1View::addTuDou() {
@@ -121,7 +100,7 @@ void TuDouShaLa1View::addHuLuoBo() {
 void TuDouShaLa1View::awaitSlicing(const std::string& vegetable, GAME_STEP next) {
     await<Cut>({
         .lines = "qie/" + vegetable + "/jindu",
-        .carry = kBlade,
+        .carry = kMidBlade,
         .onCut = [this, vegetable](int) { takeOffSlice(vegetable); },
         .next = next,
     });
@@ -129,7 +108,7 @@ void TuDouShaLa1View::awaitSlicing(const std::string& vegetable, GAME_STEP next)
 
 void TuDouShaLa1View::takeOffSlice(const std::string& vegetable) {
     Node& group = node("qie/" + vegetable);
-    if (Node* slice = firstHidden(matching(group, "pian/*"))) dropIn(*slice, 50);
+    if (Node* slice = firstHidden(matching(group, "pian/*"))) dropIn(*slice, kSliceFall);
 
     Node* whole = firstShown(matching(group, vegetable));
     if (!whole) return;
@@ -140,19 +119,16 @@ void TuDouShaLa1View::takeOffSlice(const std::string& vegetable) {
     pieces[left - 1]->setVisible(false);
 }
 
-void TuDouShaLa1View::awaitPlating(const std::string& vegetable, const std::string& plate, int hintedSlice,
-                                   GAME_STEP next) {
+void TuDouShaLa1View::awaitHeap(const std::string& vegetable, const std::string& plate, int hintedSlice,
+                                GAME_STEP next) {
     const std::string slices = "qie/" + vegetable + "/pian";
-    await<Drag>({
+    awaitPlating({
         .item = slices,
         .grip = "*",
         .target = plate,
         .carry = heap("QX/CF/tudoushalan/" + vegetable + ".png", 0.7f),
         .hintFrom = slices + "/#" + std::to_string(hintedSlice),
-        .hintTo = "pan/" + vegetable,
         .lands = "pan/" + vegetable,
-        .clicks = true,
-        .pass = Pass::kOnLift,
         .next = next,
     });
 }

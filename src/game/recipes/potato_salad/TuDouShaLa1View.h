@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/cooking/StepScreen.h"
+#include "game/cooking/board/BoardScreen.h"
 
 namespace tansyfold {
 
 /// Potato salad, first screen: two potatoes and a cucumber are sliced, and a carrot is diced.
-class TuDouShaLa1View : public StepScreen {
+class TuDouShaLa1View : public BoardScreen {
 public:
     enum : GAME_STEP {
         kPeelFirst = 31,
@@ -40,8 +40,7 @@ private:
     /// `vegetable` is "tudou" or "huanggua", the name of its group on the board and of its heap on the plate.
     void awaitSlicing(const std::string& vegetable, GAME_STEP next);
     void takeOffSlice(const std::string& vegetable);
-    void awaitPlating(const std::string& vegetable, const std::string& plate, int hintedSlice,
-                      GAME_STEP next);
+    void awaitHeap(const std::string& vegetable, const std::string& plate, int hintedSlice, GAME_STEP next);
 
     void awaitTurn(GAME_STEP next);
     /// One view of the carrot fades into another.

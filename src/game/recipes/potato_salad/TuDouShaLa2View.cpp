@@ -11,8 +11,6 @@ constexpr char kPot[] = "guo/guo";
 constexpr char kWater[] = "guo/shui";
 constexpr char kFoam[] = "guo/shui_kai";
 constexpr char kRawPotatoes[] = "guo/cailiao/tudou/sheng";
-constexpr char kSwitch[] = "luzao/luzao";
-constexpr char kFlames[] = "luzao/luzao_kai";
 constexpr char kBoilingClip[] = "zhi1_animate";
 constexpr char kBubblingSound[] = "QX/CF/tudoushalan/feiteng.mp3";
 
@@ -25,10 +23,6 @@ constexpr float kHeatingSeconds = 2;
 constexpr float kBoilingSeconds = 5;
 constexpr float kLadleSeconds = 0.67f;
 constexpr float kBowlDrop = 50;
-
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_tudoushala_2_" + deed + "_animate.csb";
-}
 
 Action heave(float height) {
     return forever(moveBy({0, height}, 0.25f) >> moveBy({0, -height}, 0.25f));
@@ -43,21 +37,18 @@ void showFor(Node& gauge, float seconds, const Action& then = wait(0)) {
 }  // namespace
 
 void TuDouShaLa2View::onRun() {
-    loadUI("qx_csb/CF_tudoushala_2.csb");
-    hideNodes({kFlames, kFoam, "guo/cailiao/*", "cailiao/*", "zhushu/*", "zhushu/*/#0", "wenduju",
-               "jindutiao", "reqi"});
+    loadStove("qx_csb/CF_tudoushala_2.csb", {.offAtSwitchOnly = true});
+    hideNodes({kFoam, "guo/cailiao/*", "cailiao/*", "zhushu/*", "zhushu/*/#0", "wenduju", "jindutiao"});
     hideNodes({"laoshao_tudou", "laoshao_tudou/#0", "laoshao_jidan", "laoshao_jidan/#0"});
-    node("reqi").setZ(kSteamZ);
     startAfter(kLaterScreenDelay, kSwitchOn);
 }
 
 void TuDouShaLa2View::decodeStep() {
     switch (getStep()) {
     case kSwitchOn:
-        return awaitSwitch(kSwitch, kWaterHeats);
+        return awaitSwitchOn(kWaterHeats);
     case kWaterHeats:
         sound().playLoopEffect(kBurningSound);
-        showNodes({kFlames});
         return showThermometer(0, kBoilingPoint, kAskForPotatoes);
     case kAskForPotatoes:
         startBubbling();
@@ -71,7 +62,7 @@ void TuDouShaLa2View::decodeStep() {
     case kBoiling:
         return boil();
     case kSwitchOff:
-        return awaitSwitch(kSwitch, kLadlePotatoes);
+        return awaitSwitchOff(kLadlePotatoes);
     case kLadlePotatoes:
         stopBubbling();
         return awaitLadle("tudou", {94.5f, 65.2f}, kPlopSound, kLadleEggs);
@@ -168,7 +159,7 @@ void TuDouShaLa2View::stopBubbling() {
     sound().stopLoopEffect(kBubblingSound);
     node(kWater).stopActions();
     node(kWater).setY(kStillWaterY);
-    hideNodes({kFoam, kFlames, kRawPotatoes});
+    hideNodes({kFoam, kRawPotatoes});
     showNodes({kPotGroup});
     stopClip(kBoilingClip);
 }

@@ -29,14 +29,10 @@ struct Spoonful {
 constexpr Spoonful kSpoonfuls[] = {
     {"animation1", 0.78f, 0.4f}, {"animation2", 0.56f, 0.66f}, {"animation3", 0, 1}};
 
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_tudoushala_" + deed + "_animate.csb";
-}
-
 }  // namespace
 
 void TuDouShaLa3View::onRun() {
-    loadUI("qx_csb/CF_tudoushala_3.csb");
+    loadScreen("qx_csb/CF_tudoushala_3.csb");
     hideNodes({"shalawan/!wan", kDish, "chengpin/*", "shaozi", "shaozi/#0"});
     startAfter(kLaterScreenDelay, kAskForPotatoes);
 }
@@ -47,7 +43,7 @@ void TuDouShaLa3View::decodeStep() {
         return awaitFood("tudou", kMash);
     case kMash:
         return playClip({
-            .file = clipFile("3_tudou"),
+            .file = clipFile("tudou"),
             .inPlaceOf = kBowl,
             .sound = kPlopSound,
             .seconds = kFallSeconds,
@@ -55,7 +51,7 @@ void TuDouShaLa3View::decodeStep() {
         });
     case kAskForEgg:
         showNodes({"shalawan/tudouni"});
-        // The mashing panel is still closing.
+        // The mashing panel is still closing, and a tap ahead of the hand would leave the hand behind.
         return startAfter(0.5f, [this] { awaitEgg(); });
     case kAskForCucumber:
         sound().playEffect(kPlopSound);
@@ -70,11 +66,11 @@ void TuDouShaLa3View::decodeStep() {
     case kAskForMustard:
         return awaitSauce("jiemo", "QX/CF/tudoushalan/jiaoban/jiemo_2.png", kSqueezeMustard);
     case kSqueezeMustard:
-        return squeeze("jiemo", clipFile("jiemo"), kAskForDressing);
+        return squeeze("jiemo", "qx_csb/CF_tudoushala_jiemo_animate.csb", kAskForDressing);
     case kAskForDressing:
         return awaitSauce("shalajiang", "QX/CF/tudoushalan/jiaoban/shalan_2.png", kSqueezeDressing);
     case kSqueezeDressing:
-        return squeeze("shalajiang", clipFile("shala"), kAskForMixer);
+        return squeeze("shalajiang", "qx_csb/CF_tudoushala_shala_animate.csb", kAskForMixer);
     case kAskForMixer:
         return await<Drag>({
             .item = "jiaobanji",
@@ -103,14 +99,7 @@ void TuDouShaLa3View::awaitFood(const std::string& food, GAME_STEP next) {
 }
 
 void TuDouShaLa3View::addFood(const std::string& food, GAME_STEP next) {
-    playClip({
-        .file = clipFile("3_" + food),
-        .inPlaceOf = kBowl,
-        .reveals = "shalawan/" + food,
-        .sound = kPlopSound,
-        .seconds = kFallSeconds,
-        .next = next,
-    });
+    playAddition("cailiao/" + food, kBowl, tippedIn(kFallSeconds), next);
 }
 
 void TuDouShaLa3View::awaitSauce(const std::string& sauce, const std::string& heldPicture, GAME_STEP next) {
@@ -119,15 +108,8 @@ void TuDouShaLa3View::awaitSauce(const std::string& sauce, const std::string& he
 }
 
 void TuDouShaLa3View::squeeze(const std::string& sauce, const std::string& clip, GAME_STEP next) {
-    playClip({
-        .file = clip,
-        .inPlaceOf = kBowl,
-        .reveals = "shalawan/" + sauce,
-        .restores = "cailiao/" + sauce,
-        .sound = "QX/CF/tudoushalan/jijiang.mp3",
-        .seconds = 1.1f,
-        .next = next,
-    });
+    playAddition("cailiao/" + sauce, kBowl,
+                 {.file = clip, .sound = "QX/CF/tudoushalan/jijiang.mp3", .seconds = 1.1f}, next);
 }
 
 void TuDouShaLa3View::awaitEgg() {
@@ -167,17 +149,15 @@ void TuDouShaLa3View::awaitServing() {
 Clip TuDouShaLa3View::takeSpoonful() {
     const Spoonful& spoonful = kSpoonfuls[servingCount_];
     node("shalawan/shala").setScale(spoonful.inBowl);
-    return {.file = clipFile("3_lao"),
-            .timeline = spoonful.timeline,
-            .inPlaceOf = kBowl,
-            .seconds = kSpoonSeconds};
+    return {
+        .file = clipFile("lao"), .timeline = spoonful.timeline, .inPlaceOf = kBowl, .seconds = kSpoonSeconds};
 }
 
 Clip TuDouShaLa3View::serveSpoonful() {
     const Spoonful& spoonful = kSpoonfuls[servingCount_++];
     for (Node* helping : nodes("chengpin/*")) helping->setScale(spoonful.onDish);
     return {
-        .file = clipFile("3_fang"),
+        .file = clipFile("fang"),
         .timeline = spoonful.timeline,
         .inPlaceOf = kDish,
         .reveals = "chengpin/*",

@@ -36,7 +36,7 @@ void TuDouShaLaJiDanView::bringKnife() {
     sound().playAddTool();
     Node& knife = node("dao");
     knife.setOpacity(kOpaque - 1);
-    slideIn(knife, {0, kOffBottom.y - knife.position().y}, 1, then([this] { awaitDicing(); }));
+    riseIn(knife, 1, then([this] { awaitDicing(); }));
 }
 
 void TuDouShaLaJiDanView::awaitDicing() {

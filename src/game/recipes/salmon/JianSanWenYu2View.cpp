@@ -1,13 +1,11 @@
 #include "game/recipes/salmon/JianSanWenYu2View.h"
 
 #include "game/cooking/gestures/Cut.h"
-#include "game/cooking/gestures/Drag.h"
 #include "game/recipes/salmon/JianSanWenYuSuanView.h"
 
 namespace tansyfold {
 namespace {
 
-constexpr char kBoard[] = "zhenban";
 constexpr char kFillet[] = "yupai/yupai";
 constexpr char kLemon[] = "ningmeng/ningmeng";
 constexpr char kLemonHalves[] = "ningmeng/ningmeng_kai";
@@ -21,8 +19,8 @@ constexpr float kGap = 30;
 }  // namespace
 
 void JianSanWenYu2View::onRun() {
-    loadUI("qx_csb/CF_jianyu_2.csb");
-    hideNodes({kFillet, kLemon, kLemonHalves, "suan", "yupai/jindu/*", "ningmeng/jindu/*", "pan/*"});
+    loadBoard("qx_csb/CF_jianyu_2.csb");
+    hideNodes({kFillet, kLemon, kLemonHalves, "suan", "yupai/jindu/*", "ningmeng/jindu/*"});
     setIdleTool("dao");
     startAfter(kLaterScreenDelay, kFetchFillet);
 }
@@ -37,15 +35,14 @@ void JianSanWenYu2View::decodeStep() {
                            .onCut = [this](int line) { cutFillet(line); },
                            .next = kPlateFillet});
     case kPlateFillet:
-        return await<Drag>({.item = kFillet,
-                            .grip = "*/*",
-                            .target = "panzi1",
-                            .carry = heap("QX/CF/jianyu/jianyu/jianyu_10.png", 1.3f),
-                            .hintFrom = "yupai/yupai/#1/#0",
-                            .lands = "pan/yupai",
-                            .clicks = true,
-                            .pass = Pass::kOnLift,
-                            .next = kFetchLemon});
+        return awaitPlating({.item = kFillet,
+                             .grip = "*/*",
+                             .target = "panzi1",
+                             .carry = heap("QX/CF/jianyu/jianyu/jianyu_10.png", 1.3f),
+                             .hintFrom = "yupai/yupai/#1/#0",
+                             .hintTo = "panzi1",
+                             .lands = "pan/yupai",
+                             .next = kFetchLemon});
 
     case kFetchLemon:
         return awaitOnBoard("cailiao/ningmeng", kLemon, kCutLemon);
@@ -53,29 +50,21 @@ void JianSanWenYu2View::decodeStep() {
         return await<Cut>(
             {.lines = "ningmeng/jindu", .onCut = [this](int) { halveLemon(); }, .next = kPlateLemon});
     case kPlateLemon:
-        return await<Drag>({.item = kLemonHalves,
-                            .grip = "*",
-                            .target = "panzi2",
-                            .carry = heap("QX/CF/jianyu/ningmeng/nengmeng_5.png", 0.62f),
-                            .hintFrom = "ningmeng/ningmeng_kai/#0",
-                            .lands = "pan/ningmeng",
-                            .clicks = true,
-                            .pass = Pass::kOnLift,
-                            .next = kPrepareGarlic});
+        return awaitPlating({.item = kLemonHalves,
+                             .grip = "*",
+                             .target = "panzi2",
+                             .carry = heap("QX/CF/jianyu/ningmeng/nengmeng_5.png", 0.62f),
+                             .hintFrom = "ningmeng/ningmeng_kai/#0",
+                             .hintTo = "panzi2",
+                             .lands = "pan/ningmeng",
+                             .next = kPrepareGarlic});
 
     case kPrepareGarlic:
-        return await<Drag>({.item = "cailiao/suan", .target = kBoard, .next = [this] {
-                                openPanel<JianSanWenYuSuanView>(kEnd);
-                            }});
+        return awaitPanel<JianSanWenYuSuanView>("cailiao/suan", kEnd);
     case kEnd:
         showNodes({"suan"});
         return endScreen();
     }
-}
-
-void JianSanWenYu2View::awaitOnBoard(const std::string& food, const std::string& onBoard, Next next) {
-    await<Drag>(
-        {.item = food, .target = kBoard, .lands = onBoard, .pass = Pass::kOnLift, .next = std::move(next)});
 }
 
 void JianSanWenYu2View::cutFillet(int line) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/cooking/StepScreen.h"
+#include "game/cooking/board/BoardScreen.h"
 
 namespace tansyfold {
 
 /// Pan-fried salmon, second screen: the fillet, a lemon and garlic are cut on the board.
-class JianSanWenYu2View : public StepScreen {
+class JianSanWenYu2View : public BoardScreen {
 public:
     enum : GAME_STEP {
         kFetchFillet = 167,
@@ -23,8 +23,6 @@ protected:
     void decodeStep() override;
 
 private:
-    /// Waits until `food` has been carried to the board, where it drops in as `onBoard`.
-    void awaitOnBoard(const std::string& food, const std::string& onBoard, Next next);
     /// What the finished line of this tag does to the fillet.
     void cutFillet(int line);
     void halveLemon();

@@ -1,52 +1,51 @@
 #include "game/recipes/salmon/JianSanWenYu3View.h"
 
+#include "engine/nodes/Sprite.h"
+#include "game/cooking/stove/Flip.h"
 #include "game/cooking/stove/Stir.h"
-#include "game/recipes/salmon/TurnOver.h"
 #include "game/shell/SoundManager.h"
 
 namespace tansyfold {
 namespace {
 
-constexpr char kFlames[] = "guo/luzao_kai";
 constexpr char kHeatPanel[] = "mianban";
-constexpr char kThermometer[] = "wenduji";
 constexpr char kFriedPieces[] = "chaoguo/yupai_shu/*";
 constexpr char kDish[] = "chengping";
 const std::string kFishTray = "cailiao/cailiao1";
 const std::string kSeasoningTray = "cailiao/cailiao2";
 
-constexpr float kFryingHeat = 0.7f;
+constexpr float kLastSideSeconds = 5;
 
-std::string clipFile(const std::string& deed) {
-    return "qx_csb/CF_jianyu_3_" + deed + "_animate.csb";
-}
+/// The tongs are carried as two pictures, one for each arm.
+const Carry kOneArm{.picture = "QX/CF/zhaxia/jiazi_2.png", .tip = {-0.62f, -0.07f}};
+constexpr Vec2 kOtherArmAt{99.5f, 106};
+/// From a piece to the origin of the clip that turns it.
+constexpr Vec2 kTurnOffset{-4.66f, 20.98f};
 
 }  // namespace
 
 void JianSanWenYu3View::onRun() {
-    loadUI("qx_csb/CF_jianyu_3.csb");
-    hideNodes({kFlames, "jindu", kHeatPanel, "mianban/du/*", kThermometer, kDish, "chaoguo/!chaoguo",
-               "cailiao/!cailiao1", "reqi"});
-    node("reqi").setZ(kSteamZ);
+    loadStove("qx_csb/CF_jianyu_3.csb", {.node = "guo"});
+    hideNodes(
+        {"jindu", kHeatPanel, "mianban/du/*", "wenduji", kDish, "chaoguo/!chaoguo", "cailiao/!cailiao1"});
     startAfter(kLaterScreenDelay, kAskForOil);
 }
 
 void JianSanWenYu3View::decodeStep() {
     switch (getStep()) {
     case kAskForOil:
-        return awaitAddition(
-            {.item = kFishTray + "/you", .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
+        return awaitAddition({.item = kFishTray + "/you", .carry = kOilBottle, .next = kPourOil});
     case kPourOil:
         node("chaoguo/you").run(forever(scaleTo({0.95f, 1.37f}, 0.5f) >> scaleTo({0.98f, 1.31f}, 0.5f)));
-        return addToPan(kFishTray, "you", {.loopSound = kPouringSound, .seconds = 1.1f, .next = kSwitchOn});
+        return playAddition(kFishTray + "/you", kPan, poured(), kSwitchOn);
     case kSwitchOn:
-        return awaitSwitch("guo/luzao", kAskForGarlic);
+        return awaitSwitchOn(kAskForGarlic);
     case kAskForGarlic:
-        showNodes({"reqi", kFlames});
+        showNodes({"reqi"});
         sound().playLoopEffect(kBurningSound);
         return awaitAddition({.item = kFishTray + "/suan", .empties = "*", .next = kTipInGarlic});
     case kTipInGarlic:
-        return addToPan(kFishTray, "suan", {.sound = kPlopSound, .seconds = 1, .next = kStirGarlic});
+        return playAddition(kFishTray + "/suan", kPan, tippedIn(1), kStirGarlic);
     case kStirGarlic:
         return await<Stir>({.tool = kFishTray + "/chanzi",
                             .rawClip = clipFile("chaosuan1"),
@@ -60,7 +59,7 @@ void JianSanWenYu3View::decodeStep() {
         return awaitAddition({.item = kFishTray + "/yupai", .empties = "*", .next = kTipInFish});
     case kTipInFish:
         sound().playLoopEffect(kSizzlingSound);
-        return addToPan(kFishTray, "yupai", {.sound = kPlopSound, .seconds = 1, .next = kBringHeatPanel});
+        return playAddition(kFishTray + "/yupai", kPan, tippedIn(1), kBringHeatPanel);
     case kBringHeatPanel:
         return popIn(node(kHeatPanel), then(kTurnHeatUp));
     case kTurnHeatUp:
@@ -69,51 +68,40 @@ void JianSanWenYu3View::decodeStep() {
         popOut(node(kHeatPanel));
         showNodes({"chaoguo/yupai_shu"});
         hideNodes({kFriedPieces});
-        return fry(3, kBringSeasonings);
+        return warmUp(kFryingHeat, kSideSeconds, kBringSeasonings);
     case kBringSeasonings:
-        popOut(node(kThermometer));
-        return swapTrays(kFishTray, kSeasoningTray, kTurnFish);
+        return swapTrays(kFishTray, kSeasoningTray, then(kTurnFish));
     case kTurnFish:
-        return await<TurnOver>({.tongs = kSeasoningTray + "/jiazi",
-                                .raw = "chaoguo/yupai/*",
-                                .fried = kFriedPieces,
-                                .next = kAskForWine});
+        return awaitTongs();
 
     case kAskForWine:
         return awaitAddition({.item = kSeasoningTray + "/liaojiu",
                               .carry = {.picture = "QX/CF/jianyu/liaojiu_2.png"},
                               .next = kPourWine});
     case kPourWine:
-        return addToPan(kSeasoningTray, "liaojiu",
-                        {.loopSound = kPouringSound, .seconds = 1.1f, .next = kAskForPepper});
+        return playAddition(kSeasoningTray + "/liaojiu", kPan, poured(), kAskForPepper);
     case kAskForPepper:
         return awaitAddition({.item = kSeasoningTray + "/hujiao", .next = kSprinklePepper});
     case kSprinklePepper:
-        return addToPan(kSeasoningTray, "hujiao",
-                        {.loopSound = kSprinklingSound, .seconds = 1, .next = kAskForLemon});
+        return playAddition(kSeasoningTray + "/hujiao", kPan, sprinkled(), kAskForLemon);
     case kAskForLemon:
         return awaitAddition({.item = kSeasoningTray + "/ningmeng", .empties = "*", .next = kSqueezeLemon});
     case kSqueezeLemon:
-        return addToPan(kSeasoningTray, "ningmeng",
-                        {.sound = kPlopSound, .seconds = 0.67f, .next = kAskForSalt});
+        return playAddition(kSeasoningTray + "/ningmeng", kPan, tippedIn(), kAskForSalt);
     case kAskForSalt:
         return awaitAddition({.item = kSeasoningTray + "/jiaoyan",
                               .carry = {.picture = "QX/CF/jianyu/yan_2.png"},
                               .next = kSprinkleSalt});
     case kSprinkleSalt:
-        return addToPan(kSeasoningTray, "jiaoyan",
-                        {.file = clipFile("yan"),
-                         .loopSound = kSprinklingSound,
-                         .seconds = 0.92f,
-                         .next = kFrySecondSide});
+        return playAddition(kSeasoningTray + "/jiaoyan", kPan,
+                            {.file = clipFile("yan"), .loopSound = kSprinklingSound, .seconds = 0.92f},
+                            kFrySecondSide);
 
     case kFrySecondSide:
-        return fry(5, kSwitchOff);
+        return warmUp(kFryingHeat, kLastSideSeconds, kSwitchOff);
     case kSwitchOff:
-        popOut(node(kThermometer));
-        return awaitSwitch(kFlames, kServe);
+        return awaitSwitchOff(kServe);
     case kServe:
-        hideNodes({kFlames});
         serve();
         return startAfter(1.5f, kEnd);
     case kEnd:
@@ -123,17 +111,25 @@ void JianSanWenYu3View::decodeStep() {
     }
 }
 
-void JianSanWenYu3View::addToPan(const std::string& tray, const std::string& food, Clip clip) {
-    if (clip.file.empty()) clip.file = clipFile(food);
-    clip.inPlaceOf = "chaoguo";
-    clip.reveals = "chaoguo/" + food;
-    clip.restores = tray + "/" + food;
-    playClip(std::move(clip));
+void JianSanWenYu3View::awaitTongs() {
+    await<Flip>({
+        .tool = kSeasoningTray + "/jiazi",
+        .carry = kOneArm,
+        .onGrab = [](Node& tongs) { tongs.add<Sprite>("QX/CF/zhaxia/jiazi_1.png").setPosition(kOtherArmAt); },
+        .raw = "chaoguo/yupai/*",
+        .turn = [this](Node& piece) { return turnPiece(piece); },
+        .next = kAskForWine,
+    });
 }
 
-void JianSanWenYu3View::fry(float seconds, Next next) {
-    popIn(node(kThermometer));
-    warmUp(kFryingHeat, seconds, std::move(next));
+Clip JianSanWenYu3View::turnPiece(const Node& piece) {
+    return {
+        .file = clipFile("fanmian"),
+        .sound = "QX/CF/jianyu/cairuguo.mp3",
+        .seconds = 1,
+        .offset = ui().toLocal(piece.parent()->toWorld(piece.position() + kTurnOffset)),
+        .next = [this, tag = piece.tag()] { setAllVisible(tagged(nodes(kFriedPieces), tag), true); },
+    };
 }
 
 void JianSanWenYu3View::serve() {

@@ -40,11 +40,9 @@ protected:
     void decodeStep() override;
 
 private:
-    /// Shows an ingredient of `tray` going into the pan. Its node there, its node on the tray and, unless
-    /// `clip` names a file, its clip share the name `food`.
-    void addToPan(const std::string& tray, const std::string& food, Clip clip);
-    /// Brings the thermometer in and lets it rise.
-    void fry(float seconds, Next next);
+    void awaitTongs();
+    /// The clip that turns a raw piece, after which the fried one with its tag lies in its place.
+    Clip turnPiece(const Node& piece);
     void serve();
 };
 

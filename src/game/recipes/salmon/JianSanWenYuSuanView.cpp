@@ -4,7 +4,6 @@
 #include "game/cooking/gestures/RubOff.h"
 #include "game/cooking/gestures/Trace.h"
 #include "game/shell/SoundManager.h"
-#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 namespace {
@@ -13,15 +12,8 @@ constexpr char kBar[] = "jindutiao";
 constexpr char kClove[] = "dan/dan";
 constexpr char kSmashedClove[] = "dan/sui";
 constexpr char kCloveSkin[] = "dan/pi";
-constexpr char kPeelingSound[] = "QX/CF/tudoushalan/bopi.mp3";
 
 constexpr int kCloves = 3;
-constexpr float kSoundPause = 2;
-
-/// Takes a node off the board, and leaves it hidden in its place for the next clove.
-Action clearAway(const Node& node, Vec2 offset, float seconds) {
-    return moveBy(offset, seconds) >> placeAt(node.position()) >> hide();
-}
 
 }  // namespace
 
@@ -52,7 +44,7 @@ void JianSanWenYuSuanView::decodeStep() {
         return smashClove();
     case kAskToSkin:
         return await<Trace>({.path = "jindu_pi",
-                             .dotSound = [] { sound().playTimeEffect(kPeelingSound, kSoundPause); },
+                             .dotSound = [] { sound().playTimeEffect(kPeelingSound, kWorkSoundPause); },
                              .next = kSkin});
     case kSkin:
         return skinClove();
@@ -64,17 +56,13 @@ void JianSanWenYuSuanView::decodeStep() {
 void JianSanWenYuSuanView::awaitRubbing(const std::string& group, const std::string& sound, Next next) {
     ui<ProgressBar>("jindutiao/bar").setPercent(0);
     popIn(node(kBar));
-    HeadManager::addGuideHeadZuoYou(node("kuang"));
     await<RubOff>({
         .pieces = group + "/*",
+        .hintOn = "kuang",
         .sound = sound,
         .leave =
             [](float side) {
                 return together(moveBy({400 * side, 0}, 0.5f), fadeOut(0.5f));
-            },
-        .onPiece =
-            [](Node& piece) {
-                if (RubOff::countOn(piece.parent()->children()) == 0) HeadManager::removeGuideHead();
             },
         .next = std::move(next),
     });
@@ -95,11 +83,10 @@ void JianSanWenYuSuanView::smashClove() {
 
 void JianSanWenYuSuanView::skinClove() {
     sound().playClickToolDouDou();
-    Node& skin = node(kCloveSkin);
-    skin.run(clearAway(skin, kOffTop, 0.5f));
-    Node& smashed = node(kSmashedClove);
-    smashed.run(wait(0.5f) >> clearAway(smashed, kOffRight, 1) >>
-                call([this] { changeStep(++clovesDone_ < kCloves ? kBringClove : kEnd); }));
+    node(kCloveSkin).run(passOn(0.5f, kOffTop));
+    node(kSmashedClove).run(wait(0.5f) >> passOn(1) >> call([this] {
+                                changeStep(++clovesDone_ < kCloves ? kBringClove : kEnd);
+                            }));
 }
 
 }  // namespace tansyfold

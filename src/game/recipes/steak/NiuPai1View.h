@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/cooking/StepScreen.h"
+#include "game/cooking/board/BoardScreen.h"
 
 namespace tansyfold {
 
 /// Steak, first screen: the meat is pounded, and carrot, onion and broccoli are made ready on the board.
-class NiuPai1View : public StepScreen {
+class NiuPai1View : public BoardScreen {
 public:
     enum : GAME_STEP {
         kFetchSteak = 274,
@@ -26,8 +26,6 @@ protected:
     void decodeStep() override;
 
 private:
-    /// Waits until an ingredient has been carried from the basket to the board, where it `lands`.
-    void awaitOnBoard(const std::string& ingredient, std::string lands, Next next);
     /// What the finished line of this tag does to the carrot.
     void sliceCarrot(int line);
     void dropFloret();

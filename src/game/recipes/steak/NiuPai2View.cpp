@@ -10,9 +10,6 @@ namespace {
 constexpr char kPotGroup[] = "guo";
 constexpr char kPot[] = "guo/guo";
 constexpr char kBoiledCarrot[] = "guo/huluobo_shu";
-constexpr char kWok[] = "chaoguo";
-constexpr char kSwitch[] = "luzao/luzao";
-constexpr char kFlames[] = "luzao/luzao_kai";
 const std::string kVegetableTray = "cailiao/cailiao1";
 const std::string kLadleTray = "cailiao/cailiao2";
 const std::string kOnionTray = "cailiao/cailiao3";
@@ -26,29 +23,12 @@ constexpr char kFloret[] = "QX/CF/niupai/chengpin_4.png";
 constexpr float kLadleSeconds = 0.58f;
 constexpr float kSimmerSeconds = 5.34f;
 
-std::string potClip(const std::string& deed) {
-    return "qx_csb/CF_niupai_2_" + deed + "_animate.csb";
-}
-
-std::string wokClip(const std::string& deed) {
-    return potClip("2_" + deed);
-}
-
-Clip poured(float seconds = 1.1f) {
-    return {.loopSound = kPouringSound, .seconds = seconds};
-}
-
-Clip sprinkled(float seconds) {
-    return {.loopSound = kSprinklingSound, .seconds = seconds};
-}
-
 }  // namespace
 
 void NiuPai2View::onRun() {
-    loadUI("qx_csb/CF_niupai_2.csb");
-    hideNodes({"wenduji", "jindu", "mianban", kFlames, "reqi", "guo/!guo", kWok, "chaoguo/!chaoguo",
-               "cailiao/!cailiao1", kLadleTray + "/shao/*", kPlate + "/*"});
-    node("reqi").setZ(kSteamZ);
+    loadStove("qx_csb/CF_niupai_2.csb");
+    hideNodes({"wenduji", "jindu", "mianban", "guo/!guo", kPan, "chaoguo/!chaoguo", "cailiao/!cailiao1",
+               kLadleTray + "/shao/*", kPlate + "/*"});
     startAfter(kLaterScreenDelay, kAskForWater);
 }
 
@@ -61,61 +41,47 @@ void NiuPai2View::decodePotStep() {
     case kAskForWater:
         return awaitAddition({.item = kVegetableTray + "/shui", .pan = kPot, .next = kPourWater});
     case kPourWater:
-        return playClip({.file = "qx_csb/CF_galiji_2_daoshui_animate.csb",
-                         .inPlaceOf = kPotGroup,
-                         .reveals = "guo/shui",
-                         .restores = kVegetableTray + "/shui",
-                         .loopSound = kPouringSound,
-                         .seconds = 1.25f,
-                         .next = kLightPot});
+        return playAddition(
+            kVegetableTray + "/shui", kPotGroup,
+            {.file = "qx_csb/CF_galiji_2_daoshui_animate.csb", .loopSound = kPouringSound, .seconds = 1.25f},
+            kLightPot);
     case kLightPot:
-        return awaitSwitch(kSwitch, kAskForCarrot);
+        return awaitSwitchOn(kAskForCarrot);
     case kAskForCarrot:
         sound().playLoopEffect(kBurningSound);
-        showNodes({"reqi", kFlames});
+        showNodes({"reqi"});
         return awaitAddition(
             {.item = kVegetableTray + "/huluobo", .pan = kPot, .empties = "#0", .next = kTipInCarrot});
     case kTipInCarrot:
-        return tipIntoPot("huluobo", kAskForBroccoli);
+        return playAddition(kVegetableTray + "/huluobo", kPotGroup, tippedIn(0.84f), kAskForBroccoli);
     case kAskForBroccoli:
         return awaitAddition(
             {.item = kVegetableTray + "/xilanhua", .pan = kPot, .empties = "#0", .next = kTipInBroccoli});
     case kTipInBroccoli:
-        return tipIntoPot("xilanhua", kBoil);
+        return playAddition(kVegetableTray + "/xilanhua", kPotGroup, tippedIn(0.84f), kBoil);
     case kBoil:
         return boil();
     case kPutOutPot:
         stopClip(kBoiledClip);
         hideNodes({"guo/huluobo", "guo/xilanhua"});
         showNodes({kPotGroup, kBoiledCarrot, "guo/xilanhua_shu1", "guo/xilanhua_shu2"});
-        return awaitSwitch(kFlames, kBringLadle);
+        return awaitSwitchOff(kBringLadle);
     case kBringLadle:
         sound().stopLoopEffect(kBurningSound);
-        return swapTrays(kVegetableTray, kLadleTray, kLadleOut);
+        return swapTrays(kVegetableTray, kLadleTray, then(kLadleOut));
     case kLadleOut:
-        hideNodes({kFlames});
         return awaitLadle();
     }
 }
 
-void NiuPai2View::tipIntoPot(const std::string& food, Next next) {
-    playClip({.file = potClip(food),
-              .inPlaceOf = kPotGroup,
-              .reveals = "guo/" + food,
-              .restores = kVegetableTray + "/" + food,
-              .sound = kPlopSound,
-              .seconds = 0.84f,
-              .next = std::move(next)});
-}
-
 void NiuPai2View::boil() {
     hideNodes({kPotGroup});
-    startClip(potClip("zhu1"), kRawClip);
+    startClip(clipFile("zhu1"), kRawClip);
     playHeatGame({
         .gain = 0.005f,
         .low = 0.51f,
         .high = 0.85f,
-        .halfway = [this] { changeClip(kRawClip, potClip("zhu2"), potClip("zhu3"), kBoiledClip); },
+        .halfway = [this] { changeClip(kRawClip, clipFile("zhu2"), clipFile("zhu3"), kBoiledClip); },
         .next = kPutOutPot,
     });
 }
@@ -144,13 +110,13 @@ void NiuPai2View::awaitLadle() {
 Clip NiuPai2View::takeVegetables() {
     hideNodes({kPotGroup, kBoiledCarrot, "guo/xilanhua_shu1", "guo/xilanhua_shu2"});
     // A quick hand has served them before the clip is over, and then the pot has gone for good.
-    return {.file = potClip("laochu"), .seconds = kLadleSeconds, .next = [this] {
+    return {.file = clipFile("laochu"), .seconds = kLadleSeconds, .next = [this] {
                 node(kPotGroup).setVisible(getStep() == kLadleOut);
             }};
 }
 
 Clip NiuPai2View::plateVegetables() {
-    return {.file = potClip("zhuangpan"),
+    return {.file = clipFile("zhuangpan"),
             .ridesOn = kLadleTray,
             .inPlaceOf = kPlate,
             .reveals = kPlate + "/*",
@@ -161,12 +127,11 @@ void NiuPai2View::decodeWokStep() {
     switch (getStep()) {
     case kBringWok:
         hideNodes({kPotGroup, "reqi"});
-        playClip({.file = potClip("guotihuan"), .inPlaceOf = kWok, .seconds = 1});
-        return swapTrays(kLadleTray, kOnionTray, kLightWok);
+        playClip({.file = clipFile("guotihuan"), .inPlaceOf = kPan, .seconds = 1});
+        return swapTrays(kLadleTray, kOnionTray, then(kLightWok));
     case kLightWok:
-        return awaitSwitch(kSwitch, kAskForOil);
+        return awaitSwitchOn(kAskForOil);
     case kAskForOil:
-        showNodes({kFlames});
         return awaitAddition({.item = kOnionTray + "/you", .next = kPourOil});
     case kPourOil:
         return addToWok(kOnionTray, "you", poured(1.09f), kAskForOnion);
@@ -175,7 +140,7 @@ void NiuPai2View::decodeWokStep() {
         sound().playLoopEffect(kSizzlingSound);
         return awaitAddition({.item = kOnionTray + "/yangcong", .empties = "#0", .next = kTipInOnion});
     case kTipInOnion:
-        return addToWok(kOnionTray, "yangcong", {.sound = kPlopSound, .seconds = 0.67f}, kStirOnion);
+        return addToWok(kOnionTray, "yangcong", tippedIn(), kStirOnion);
     case kStirOnion:
         return await<Stir>({.tool = kOnionTray + "/chanzi",
                             .rawClip = wokClip("chao1"),
@@ -185,11 +150,11 @@ void NiuPai2View::decodeWokStep() {
     case kBringSeasonings:
         hideNodes({"chaoguo/yangcong"});
         showNodes({"chaoguo/yangcong_shu"});
-        return swapTrays(kOnionTray, kSeasoningTray, kAskForPepper);
+        return swapTrays(kOnionTray, kSeasoningTray, then(kAskForPepper));
     case kAskForPepper:
         return awaitSeasoning("hujiao", kSprinklePepper);
     case kSprinklePepper:
-        return addToWok(kSeasoningTray, "hujiao", sprinkled(1), kAskForSugar);
+        return addToWok(kSeasoningTray, "hujiao", sprinkled(), kAskForSugar);
     case kAskForSugar:
         return awaitSeasoning("tang", kSprinkleSugar);
     case kSprinkleSugar:
@@ -215,7 +180,7 @@ void NiuPai2View::decodeWokStep() {
         return simmer();
     case kPutOutWok:
         popOut(node("jindu"));
-        return awaitSwitch(kFlames, kEnd);
+        return awaitSwitchOff(kEnd);
     case kEnd:
         sound().stopLoopEffect(kSizzlingSound);
         return endScreen();
@@ -230,23 +195,16 @@ void NiuPai2View::awaitSeasoning(const std::string& seasoning, Next next) {
 
 void NiuPai2View::addToWok(const std::string& tray, const std::string& food, Clip manner, Next next) {
     manner.file = wokClip(food);
-    manner.inPlaceOf = kWok;
-    manner.reveals = "chaoguo/" + food;
-    manner.restores = tray + "/" + food;
-    manner.next = std::move(next);
-    playClip(std::move(manner));
+    playAddition(tray + "/" + food, kPan, std::move(manner), std::move(next));
 }
 
 void NiuPai2View::simmer() {
-    popIn(node("jindu"));
-    Node& fill = node("jindu/tiao");
-    fill.setScaleX(0);
-    fill.run(scaleTo(1, kSimmerSeconds));
+    fillBar(kSimmerSeconds);
 
     // The clip ends with the lid lifted off the finished sauce.
     hideNodes({"chaoguo/gaizi"});
     playClip({.file = wokClip("zhujiang"),
-              .inPlaceOf = kWok,
+              .inPlaceOf = kPan,
               .reveals = "chaoguo/wancheng",
               .seconds = kSimmerSeconds,
               .next = kPutOutWok});

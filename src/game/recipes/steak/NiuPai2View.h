@@ -51,7 +51,6 @@ protected:
 
 private:
     void decodePotStep();
-    void tipIntoPot(const std::string& food, Next next);
     void boil();
     void awaitLadle();
     Clip takeVegetables();
@@ -59,8 +58,8 @@ private:
 
     void decodeWokStep();
     void awaitSeasoning(const std::string& seasoning, Next next);
-    /// Shows an ingredient of `tray` going into the wok. Its node there, its node on the tray and its clip
-    /// share the name `food`.
+    /// The clips of the second half have a number of their own.
+    std::string wokClip(const std::string& deed) const { return clipFile("2_" + deed); }
     void addToWok(const std::string& tray, const std::string& food, Clip manner, Next next);
     void simmer();
 };

@@ -4,14 +4,11 @@
 #include "game/cooking/stove/Scoop.h"
 #include "game/cooking/stove/Stir.h"
 #include "game/shell/SoundManager.h"
-#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 namespace {
 
-constexpr char kPan[] = "chaoguo";
 constexpr char kFriedSteak[] = "chaoguo/niupai_shu";
-constexpr char kFlames[] = "luzao/luzao_kai";
 constexpr char kOil[] = "cailiao/you";
 constexpr char kRawSteakPlate[] = "cailiao/niupai";
 constexpr char kSpatulaAtRest[] = "cailiao/muchan";
@@ -21,53 +18,32 @@ constexpr char kPlate[] = "chengpin/chengpin";
 constexpr char kServedSteak[] = "chengpin/chengpin/niupai";
 
 constexpr char kFirstSide[] = "jian1_animate";
-constexpr char kSecondSide[] = "jian2_animate";
 
-constexpr float kFryingHeat = 0.7f;
-constexpr float kFryingSeconds = 3;
 constexpr float kSlideSeconds = 1;
-
-std::string clipFile(const std::string& clip) {
-    return "qx_csb/CF_niupai_3_" + clip + ".csb";
-}
 
 }  // namespace
 
 void NiuPai3View::onRun() {
-    loadUI("qx_csb/CF_niupai_3.csb");
-    hideNodes({kFlames, "reqi", "wenduji", "jindu", "mianban", "mianban/du/*", "chaoguo/!chaoguo", kDish,
+    loadStove("qx_csb/CF_niupai_3.csb");
+    hideNodes({"wenduji", "jindu", "mianban", "mianban/du/*", "chaoguo/!chaoguo", kDish,
                "chengpin/chengpin/*", kSauce});
-    node("reqi").setZ(kSteamZ);
     startAfter(kLaterScreenDelay, kAskForOil);
 }
 
 void NiuPai3View::decodeStep() {
     switch (getStep()) {
     case kAskForOil:
-        return awaitAddition(
-            {.item = kOil, .carry = {.picture = "QX/CF/galiji/you_2.png"}, .next = kPourOil});
+        return awaitAddition({.item = kOil, .carry = kOilBottle, .next = kPourOil});
     case kPourOil:
-        return playClip({.file = clipFile("you_animate"),
-                         .inPlaceOf = kPan,
-                         .reveals = "chaoguo/you",
-                         .restores = kOil,
-                         .loopSound = kPouringSound,
-                         .seconds = 1.1f,
-                         .next = kSwitchOn});
+        return playAddition(kOil, kPan, poured(), kSwitchOn);
     case kSwitchOn:
-        return awaitSwitch("luzao/luzao", kAskForSteak);
+        return awaitSwitchOn(kAskForSteak);
     case kAskForSteak:
-        showNodes({"reqi", kFlames});
+        showNodes({"reqi"});
         sound().playLoopEffect(kSizzlingSound);
         return awaitAddition({.item = kRawSteakPlate, .empties = "#0", .next = kLaySteakIn});
     case kLaySteakIn:
-        return playClip({.file = clipFile("niupai_animate"),
-                         .inPlaceOf = kPan,
-                         .reveals = "chaoguo/niupai",
-                         .restores = kRawSteakPlate,
-                         .sound = kPlopSound,
-                         .seconds = 0.67f,
-                         .next = kBringHeatPanel});
+        return playAddition(kRawSteakPlate, kPan, tippedIn(), kBringHeatPanel);
 
     case kBringHeatPanel:
         node("wenduji/tiao").setScaleY(0);
@@ -78,42 +54,36 @@ void NiuPai3View::decodeStep() {
     case kFryFirstSide:
         hideNodes({kPan, "chaoguo/niupai"});
         showNodes({kFriedSteak});
-        return fry(kFirstSide, kAskForFlip);
+        // This side sizzles on until it is flipped.
+        startClip(clipFile("jian1"), kFirstSide);
+        return warmUp(kFryingHeat, kSideSeconds, kAskForFlip);
     case kAskForFlip:
-        popOut(node("wenduji"));
         return await<Drag>({.item = kSpatulaAtRest,
-                            .target = kFlames,
+                            .target = "luzao/luzao_kai",
                             .carry = kSpatula,
                             .hint = Hint::kHandAbove,
                             .spend = Drag::Spend::kNothing,
                             .next = kFlip});
     case kFlip:
         stopClip(kFirstSide);
-        return playClip({.file = clipFile("fanmian_animate"),
-                         .sound = kPlopSound,
-                         .seconds = 1.1f,
-                         .next = kFrySecondSide});
+        return playClip(
+            {.file = clipFile("fanmian"), .sound = kPlopSound, .seconds = 1.1f, .next = kFrySecondSide});
     case kFrySecondSide:
-        popIn(node("wenduji"));
-        return fry(kSecondSide, kTurnHeatDown);
+        return frySide("jian2", kTurnHeatDown);
     case kTurnHeatDown:
-        stopClip(kSecondSide);
-        showNodes({kPan});
-        popOut(node("wenduji"));
         return awaitHeat(HeatButtons::kOff, kSwitchOff);
     case kSwitchOff:
         popOut(node("mianban"));
-        return awaitSwitch(kFlames, kServe);
+        return awaitSwitchOff(kServe);
 
     case kServe:
         sound().stopLoopEffect(kSizzlingSound);
-        hideNodes({kFlames});
         bringPlate();
         return awaitSpatula();
     case kAskForSauce:
         return await<Drag>({.item = kSauce, .target = kPlate, .hint = Hint::kSlideIn, .next = kPourSauce});
     case kPourSauce:
-        return playClip({.file = clipFile("jiangjiao_animate"),
+        return playClip({.file = clipFile("jiangjiao"),
                          .inPlaceOf = kDish,
                          .reveals = "chengpin/chengpin/*",
                          .loopSound = kPouringSound,
@@ -124,21 +94,13 @@ void NiuPai3View::decodeStep() {
     }
 }
 
-void NiuPai3View::fry(const std::string& side, Next next) {
-    startClip(clipFile(side), side);
-    warmUp(kFryingHeat, kFryingSeconds, std::move(next));
-}
-
 void NiuPai3View::bringPlate() {
     sound().playAddTool();
     nudge({&node(kOil), &node("cailiao/yingzi"), &node(kRawSteakPlate)}, kOffRight, kSlideSeconds);
     startAfter(kSlideSeconds, [] { sound().playAddTool(); });
 
     // The spatula can be taken, and even used, before the plate has come to rest.
-    const Action pointAtSpatula = call([this] {
-        if (getStep() == kServe && !isDragging()) HeadManager::addToolHead(node(kSpatulaAtRest));
-    });
-    slideIn(node(kDish), kOffRight, kSlideSeconds, pointAtSpatula, kSlideSeconds);
+    slideIn(node(kDish), kOffRight, kSlideSeconds, pointAtTool(kSpatulaAtRest), kSlideSeconds);
 }
 
 void NiuPai3View::awaitSpatula() {
@@ -157,11 +119,9 @@ void NiuPai3View::awaitSpatula() {
             },
         .to = kPlate,
         .put =
-            [] {
-                return Clip{.file = clipFile("zhuang_animate"),
-                            .inPlaceOf = kDish,
-                            .reveals = kServedSteak,
-                            .seconds = 0.5f};
+            [this] {
+                return Clip{
+                    .file = clipFile("zhuang"), .inPlaceOf = kDish, .reveals = kServedSteak, .seconds = 0.5f};
             },
         .vanishes = true,
         .spill = [this] { showNodes({kFriedSteak}); },

@@ -32,8 +32,6 @@ protected:
     void decodeStep() override;
 
 private:
-    /// Lets one side sizzle, in a clip that stays until it is stopped by the name `side`.
-    void fry(const std::string& side, Next next);
     void bringPlate();
     void awaitSpatula();
 };

@@ -1,7 +1,6 @@
 #include "game/recipes/fruit_juice/panels/GuoZhiChongZiView.h"
 
 #include "game/cooking/gestures/Cut.h"
-#include "game/recipes/fruit_juice/Exits.h"
 #include "game/shell/SoundManager.h"
 #include "game/ui/EffectManager.h"
 

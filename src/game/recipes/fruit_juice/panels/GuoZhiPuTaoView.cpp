@@ -3,9 +3,7 @@
 #include "game/cooking/gestures/Cut.h"
 #include "game/cooking/gestures/RubOff.h"
 #include "game/cooking/gestures/Trace.h"
-#include "game/recipes/fruit_juice/Exits.h"
 #include "game/shell/SoundManager.h"
-#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 namespace {
@@ -72,19 +70,15 @@ void GuoZhiPuTaoView::bringGrape() {
 }
 
 void GuoZhiPuTaoView::awaitSkinning() {
-    HeadManager::addGuideHeadZuoYou(node(kWhole));
     await<RubOff>({
         .pieces = kSkinPieces,
+        .hintOn = kWhole,
         .rubs = 5,
         .leave =
             [](float) {
                 return flyAway({400, 0});
             },
         .bar = "",
-        .onPiece =
-            [this](Node&) {
-                if (RubOff::countOn(nodes(kSkinPieces)) == 0) HeadManager::removeGuideHead();
-            },
         .next = kHalve,
     });
 }

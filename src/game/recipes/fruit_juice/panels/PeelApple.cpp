@@ -32,7 +32,7 @@ void PeelApple::onRelease() {
 }
 
 void PeelApple::takeOff(Node& piece) {
-    sound().playTimeEffect("QX/CF/tudoushalan/bopi.mp3", 2);
+    sound().playTimeEffect(kPeelingSound, kWorkSoundPause);
     piece.setOpacity(Node::kOpaque - 1);
     piece.run(together(moveBy({-200, 200}, kFlickSeconds), fadeOut(kFlickSeconds)));
 
