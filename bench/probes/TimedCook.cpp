@@ -46,10 +46,10 @@ TimedCook::TimedCook(TimedDevices& devices, int framesToAPicture)
       devices_(devices),
       framesToAPicture_(framesToAPicture) {}
 
-void TimedCook::advance() {
+void TimedCook::advance(double seconds) {
     const double began = meter::now();
     const double workBefore = meter::threadTime();
-    Cook::advance();
+    Cook::advance(seconds);
     const double logic = meter::threadTime() - workBefore - devices_.saveWork;
     const bool drawn = frames_++ % framesToAPicture_ == 0;
     if (drawn) {

@@ -45,7 +45,7 @@ public:
     void tellReadings() const;
 
 protected:
-    void advance() override;
+    void advance(double seconds) override;
 
 private:
     std::string place() const;

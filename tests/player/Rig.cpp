@@ -107,10 +107,10 @@ void Rig::restartStage() {
     stage_ = std::make_unique<Stage>(outset_.rewire ? outset_.rewire(world) : world);
 }
 
-void Rig::frame() {
-    journal_.now += kFrame;
-    wallClock_ += kFrame;
-    advance();
+void Rig::frame(double seconds) {
+    journal_.now += seconds;
+    wallClock_ += seconds;
+    advance(seconds);
     afterFrame();
 }
 

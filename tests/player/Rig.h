@@ -51,7 +51,7 @@ public:
 
     // Time
 
-    void frame();
+    void frame(double seconds = kFrame);
     void wait(double seconds);
     /// Runs frames until the condition holds; false if it still does not after `mostSeconds`.
     bool waitUntil(const std::function<bool()>& condition, double mostSeconds = 30);
@@ -123,7 +123,7 @@ protected:
     void restartStage();
     void endStage() { stage_.reset(); }
     /// The stage's part of a frame.
-    virtual void advance() { stage_->frame(kFrame); }
+    virtual void advance(double seconds) { stage_->frame(seconds); }
     /// Comes after every frame.
     virtual void afterFrame() {}
 

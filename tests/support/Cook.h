@@ -104,12 +104,12 @@ public:
 
 protected:
     void afterFrame() override;
+    void playOneGesture();
 
 private:
     StepView* topView() const;
     void waitOrThrow(const std::function<bool()>& condition, std::string_view what);
     Node& ready(std::string_view pattern);
-    void playOneGesture();
     std::string subject() const;
     std::string pictureName() const;
 
