@@ -57,6 +57,7 @@ void HanBao3View::decodeStep() {
         popOut(node("mianban"));
         return frySide("jian1", kFlip);
     case kFlip:
+        showNodes({"chaoguo/roupai/seared"});
         return await<Flip>({.tool = kSpatulaAtRest,
                             .carry = kSpatula,
                             .raw = "chaoguo/roupai",
@@ -78,6 +79,7 @@ void HanBao3View::decodeStep() {
     case kAskForKetchup:
         return bringKetchup();
     case kSqueezeKetchup:
+        hideNodes({"chengpin/top"});
         return playAddition(kKetchup, kBurger,
                             {.reveals = kTopping, .sound = "QX/CF/hanbaopai/jijiang.mp3", .seconds = 1.42f},
                             kEnd);
