@@ -76,7 +76,6 @@ public:
     void mix();
     /// Plays a peeling panel until it has closed.
     void peel();
-    void peelOnion() { peel(); }
     /// Presses the HUD's next button and waits for the next screen.
     void pressNext();
     /// Waits for the finished-dish panel; checks that one batch was stocked and that no loop or hand is left.

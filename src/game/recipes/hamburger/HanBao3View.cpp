@@ -67,6 +67,7 @@ void HanBao3View::decodeStep() {
     case kFrySecondSide:
         return frySide("jian2", kTurnHeatDown);
     case kTurnHeatDown:
+        // The hand can only find its button once the panel has its full size.
         return popIn(node("mianban"), then([this] { awaitHeat(HeatButtons::kOff, kSwitchOff); }));
     case kSwitchOff:
         popOut(node("mianban"));

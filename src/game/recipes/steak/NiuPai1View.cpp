@@ -19,6 +19,7 @@ constexpr char kFlorets[] = "qie/xilanhua/xilanhua_pian/*";
 constexpr int kLeavesLine = 1;
 constexpr int kLastLine = 7;
 
+/// The broccoli may still be dropping on to the board when its step begins.
 constexpr float kDropSeconds = 0.3f;
 
 }  // namespace
@@ -40,7 +41,7 @@ void NiuPai1View::decodeStep() {
     case kPlateSteak:
         return awaitPlating({.item = kTenderSteak,
                              .target = "panzi1",
-                             .carry = {.scale = 0.8f, .anchor = kCentre, .tip = {0, 0}},
+                             .carry = heap("", 0.8f),
                              .lands = "pan/niurou",
                              .next = kFetchCarrot});
 
