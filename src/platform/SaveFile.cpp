@@ -11,7 +11,13 @@ constexpr std::uintmax_t kSmallestDatabase = 512;
 std::string uriOf(const std::filesystem::path& path, SaveFile::Access access) {
     std::string uri = "file:";
     for (const unsigned char byte : path.string()) uri += fmt::format("%{:02x}", byte);
-    return access == SaveFile::Access::kFrozen ? uri + "?mode=ro&immutable=1" : uri;
+    if (access == SaveFile::Access::kNormal) return uri;
+
+    // A run that was killed has left its values in the journal, which is ignored for an immutable file. It is
+    // read without the locks instead, which a read-only disk cannot give.
+    std::error_code unknown;
+    const bool hasJournal = std::filesystem::exists(path.string() + "-wal", unknown);
+    return uri + (hasJournal ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
         bool damaged;
     };
 
-    /// `kFrozen` reads a file beside which not even a journal can be made.
+    /// `kFrozen` reads a file on a disk where nothing can be written, not even a journal.
     enum class Access { kNormal, kFrozen };
 
     /// Changes nothing in an existing file before the first `write`.

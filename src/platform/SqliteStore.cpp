@@ -10,7 +10,18 @@ namespace tansyfold {
 
 namespace fs = std::filesystem;
 
-SqliteStore::SqliteStore(const fs::path& path) : path_(fs::absolute(path)) {
+namespace {
+
+/// With links followed, so that one save has one lock, whatever it is called.
+fs::path trueName(const fs::path& path) {
+    std::error_code unreachable;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path), unreachable);
+    return unreachable ? fs::absolute(path) : resolved;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
     if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother) {
         throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()));
     }
@@ -65,6 +76,7 @@ void SqliteStore::commit() {
 }
 
 void SqliteStore::flush() {
+    const bool wasOpen = file_.has_value();
     try {
         if (!file_) {
             if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld) {
@@ -77,6 +89,8 @@ void SqliteStore::flush() {
         failing_ = false;
     } catch (const SaveFile::Failure& failure) {
         file_.reset();
+        // Closing folds the journal into the file, which may be all the room that was lacking.
+        if (wasOpen) return flush();
         if (std::exchange(failing_, true)) return;
         logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
                                path_.string(), failure.what()));

@@ -17,6 +17,21 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, int>;
 
+/// While it lives, no file may grow beyond this size.
+class SmallDisk {
+public:
+    explicit SmallDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &roomy_);
+        const rlimit small{bytes, roomy_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallDisk() { setrlimit(RLIMIT_FSIZE, &roomy_); }
+
+private:
+    rlimit roomy_{};
+};
+
 class SqliteStoreTest : public testing::Test {
 protected:
     SqliteStoreTest() {
@@ -59,7 +74,9 @@ TEST_F(SqliteStoreTest, WritesNothingWhenNothingChanged) {
 
 TEST_F(SqliteStoreTest, RefusesASecondCopyUntilTheFirstIsGone) {
     std::optional<SqliteStore> first(path);
-    EXPECT_THROW(SqliteStore{path}, StartupError);
+    fs::create_symlink(path, folder / "link");
+    for (const std::string& name : {path, folder / "link"})
+        EXPECT_THROW(SqliteStore{name}, StartupError) << name;
     first.reset();
     EXPECT_NO_THROW(SqliteStore{path});
 }
@@ -90,17 +107,11 @@ TEST_F(SqliteStoreTest, MovesEachDamagedFileAsideUnchanged) {
 TEST_F(SqliteStoreTest, OnAFullDiskSaysSoOnceAndCatchesUpLater) {
     {
         SqliteStore store(path);
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{0, roomy.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-
-        setrlimit(RLIMIT_FSIZE, &full);
         for (const char* key : {"coins", "level"}) {
+            const SmallDisk full(0);
             store.setInt(key, 3);
             store.commit();
         }
-        setrlimit(RLIMIT_FSIZE, &roomy);
 
         EXPECT_EQ(store.takeTrouble(), SqliteStore::Trouble::kCannotWrite);
         EXPECT_EQ(log.size(), 1u);
@@ -109,13 +120,43 @@ TEST_F(SqliteStoreTest, OnAFullDiskSaysSoOnceAndCatchesUpLater) {
     EXPECT_EQ(SqliteStore(path).values(), (Values{{"coins", 3}, {"level", 3}}));
 }
 
-TEST_F(SqliteStoreTest, OnAReadOnlyDiskPlaysOnFromTheSaveAndCatchesUpLater) {
-    save({{"coins", 5}, {"level", 2}});
-    const auto playWhileReadOnly = [this] {
+TEST_F(SqliteStoreTest, OnANearlyFullDiskMakesRoomInsteadOfComplaining) {
+    {
+        const SmallDisk tight(30'000);
+        SqliteStore store(path);
+        for (int coins = 1; coins <= 50; ++coins) {
+            store.setInt("coins", coins);
+            store.commit();
+        }
+    }
+    EXPECT_EQ(log.size(), 0u);
+    EXPECT_EQ(SqliteStore(path).find("coins"), 50);
+}
+
+/// The parameter tells whether the run before was killed, which leaves its values in the journal.
+class ReadOnlyDisk : public SqliteStoreTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(SqliteStore, ReadOnlyDisk, testing::Bool());
+
+TEST_P(ReadOnlyDisk, PlaysOnFromTheSaveAndCatchesUpLater) {
+    {
+        const std::string before = GetParam() ? folder / "killed" : path;
+        SqliteStore store(before);
+        store.setInt("coins", 5);
+        store.setInt("level", 2);
+        store.commit();
+        for (const char* part : {"", "-wal"}) {
+            if (GetParam()) fs::copy_file(before + part, path + part);
+        }
+    }
+    const auto allow = [this](fs::perms permissions) {
+        fs::permissions(folder.path(), permissions);
+        for (const auto& file : fs::directory_iterator(folder.path())) fs::permissions(file, permissions);
+    };
+    const auto playWhileReadOnly = [&] {
         // Permissions do not bind root, so root plays as somebody else.
         constexpr uid_t kNobody = 65534;
         const uid_t user = geteuid();
-        fs::permissions(folder.path(), fs::perms(0555));
+        allow(fs::perms(0555));
         if (user == 0 && seteuid(kNobody) != 0) return false;
 
         SqliteStore store(path);
@@ -123,7 +164,7 @@ TEST_F(SqliteStoreTest, OnAReadOnlyDiskPlaysOnFromTheSaveAndCatchesUpLater) {
         store.commit();
 
         if (seteuid(user) != 0) return false;
-        fs::permissions(folder.path(), fs::perms::owner_all);
+        allow(fs::perms::owner_all);
         store.commit();
         return store.takeTrouble() == SqliteStore::Trouble::kCannotWrite;
     };
