@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/WebAddress.h"
@@ -10,7 +11,19 @@
 
 namespace tansyfold {
 
+namespace {
+
 using SteadyClock = std::chrono::steady_clock;
+
+/// Parsing the bundle of all trusted authorities takes two frames' time, and is done for each connection.
+/// Where the system also keeps them in a folder, only the one that is needed is read from there.
+void lookUpAuthoritiesSingly(CURL* easy) {
+    char* folder = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+    if (folder) curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+}
+
+}  // namespace
 
 struct CurlHttp::Library {
     Library() {
@@ -33,6 +46,8 @@ struct CurlHttp::Transfer {
     Owned<CURL, curl_easy_cleanup> easy;
     /// When to complete it; known once it has ended.
     std::optional<SteadyClock::time_point> due;
+    /// Its first poll may be in the very frame that asked for it, so that one never completes it.
+    bool polled = false;
 
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self) {
         Transfer& transfer = *static_cast<Transfer*>(self);
@@ -70,6 +85,7 @@ void CurlHttp::start(Transfer& transfer, const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lookUpAuthoritiesSingly(easy);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time.count()));
@@ -120,7 +136,7 @@ void CurlHttp::poll() {
     std::list<Transfer> ended;
     for (auto next = transfers_.begin(); next != transfers_.end();) {
         const auto transfer = next++;
-        if (transfer->due && *transfer->due <= SteadyClock::now())
+        if (std::exchange(transfer->polled, true) && transfer->due && *transfer->due <= SteadyClock::now())
             ended.splice(ended.end(), transfers_, transfer);
     }
     for (const Transfer& transfer : ended) transfer.done(transfer.response);

@@ -19,23 +19,23 @@ std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count)
     return value;
 }
 
-bool isSaneSize(std::size_t width, std::size_t height) {
-    return width > 0 && height > 0 && std::max(width, height) <= SdlImageCodec::kLongestSide;
+bool isSaneSize(std::size_t width, std::size_t height, std::size_t longestSide) {
+    return width > 0 && height > 0 && std::max(width, height) <= longestSide;
 }
 
-bool isSanePng(std::string_view bytes) {
+bool isSanePng(std::string_view bytes, int longestSide) {
     using namespace std::string_view_literals;
     return bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv) &&
-           isSaneSize(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+           isSaneSize(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4), longestSide);
 }
 
-bool isSaneJpeg(std::string_view bytes) {
+bool isSaneJpeg(std::string_view bytes, int longestSide) {
     // The decoder would fill the rest of a file that lacks its end mark with grey.
     if (!bytes.starts_with("\xff\xd8") || bytes.rfind("\xff\xd9") == std::string_view::npos) return false;
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
         const std::size_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-        if (startsFrame) return isSaneSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        if (startsFrame) return isSaneSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2), longestSide);
         // Past any other marker the decoder and this walk could disagree about which frame comes first.
         const bool isTableOrNote = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker == 0xfe ||
                                    (marker >= 0xe0 && marker <= 0xef);
@@ -71,9 +71,9 @@ Image decodeJpeg(std::string_view bytes) {
 
 }  // namespace
 
-Image SdlImageCodec::decode(std::string_view bytes) {
-    if (isSanePng(bytes)) return decodePng(bytes);
-    return isSaneJpeg(bytes) ? decodeJpeg(bytes) : Image();
+Image SdlImageCodec::decode(std::string_view bytes, int longestSide) {
+    if (isSanePng(bytes, longestSide)) return decodePng(bytes);
+    return isSaneJpeg(bytes, longestSide) ? decodeJpeg(bytes) : Image();
 }
 
 bool SdlImageCodec::writePng(const Image& image, const std::string& path) {

@@ -26,7 +26,8 @@ bool pollUntil(Http& http, const std::function<bool()>& done, SteadyClock::durat
 HttpResponse fetch(Http& http, const std::string& address) {
     std::optional<HttpResponse> response;
     http.get(address, [&](const HttpResponse& r) { response = r; });
-    EXPECT_FALSE(response) << "completed inside get";
+    http.poll();
+    EXPECT_FALSE(response) << "completed in the frame that asked";
     EXPECT_TRUE(pollUntil(http, [&] { return response.has_value(); }));
     return response.value_or(HttpResponse{});
 }
@@ -81,6 +82,16 @@ TEST(CurlHttp, ReportsEveryBadReplyAsAFailureWithNoBody) {
         EXPECT_NE(response.error.find(reason), std::string::npos) << address << ": " << response.error;
         EXPECT_EQ(response.body, "") << address;
     }
+}
+
+TEST(CurlHttp, SendsNothingToAServerWhoseCertificateNobodyVouchesFor) {
+    LoopbackServer server(LoopbackServer::Scheme::kSelfSignedHttps);
+    server.serve("/list", {.body = "forged"});
+    CurlHttp http(server.url(), {.failureDelay = 0ms});
+
+    const HttpResponse response = fetch(http, "/list");
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(CurlHttp, AStalledReplyHoldsNothingUpAndTimesOut) {

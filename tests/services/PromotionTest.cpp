@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/draw/Picture.h"
 #include "game/services/privacy/YinSiZhengCeKuangView.h"
 #include "game/services/privacy/YinSiZhengCeManager.h"
 #include "game/services/promotion/AddMoreView.h"
@@ -14,9 +15,11 @@
 #include "game/shell/AppDelegate.h"
 #include "game/shell/UiLayer.h"
 #include "platform/CurlHttp.h"
+#include "platform/SdlImageCodec.h"
 #include "player/Player.h"
 #include "player/ResourceRoot.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace tansyfold {
 namespace {
@@ -158,6 +161,16 @@ TEST_F(Promotion, BadIconsAreNotFetchedOrNotShownAndTheOtherSlotsStillFill) {
         EXPECT_EQ(std::ranges::count(player->node(name).children(), -1, &Node::z), 0) << name;
     }
     EXPECT_EQ(player->journal().count("http", "file:///etc/hostname"), 0);
+}
+
+TEST_F(Promotion, AnIconOfAPostersSizeIsNotDecoded) {
+    const TempFolder posters;
+    ASSERT_TRUE(SdlImageCodec().writePng(Image(1025, 8), posters / "poster"));
+    server.serve("/poster", {posters.read("poster")});
+    offer({app(0, server.url("/poster"))});
+    launch(CURRENTSCENE::kEmpty);
+    ASSERT_TRUE(eventually([] { return apps().xinApps.size() > 0 && apps().xinApps.apps()[0].icon; }));
+    EXPECT_EQ(apps().xinApps.apps()[0].icon->size(), Size{});
 }
 
 TEST_F(Promotion, TheExitDialogShowsThreeAppsAndLeadsToTheListWhileTheBannerWaits) {

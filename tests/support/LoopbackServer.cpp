@@ -6,10 +6,34 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Owned.h"
+
 namespace tansyfold {
+namespace {
+
+/// Its certificate is in date and names this machine, so that its signer is all that is wrong with it.
+std::unique_ptr<httplib::Server> makeSelfSignedServer() {
+    constexpr long kHour = 3600;
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    const Owned<X509, X509_free> certificate(X509_new());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kHour);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kHour);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
-    httplib::Server server;
+    explicit State(bool secure)
+        : secure(secure), server(secure ? makeSelfSignedServer() : std::make_unique<httplib::Server>()) {}
+
+    bool secure;
+    std::unique_ptr<httplib::Server> server;
     int port = 0;
     std::thread listener;
     std::atomic<bool> stopping = false;
@@ -46,26 +70,26 @@ struct LoopbackServer::State {
     }
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Scheme scheme) : state_(std::make_unique<State>(scheme == Scheme::kSelfSignedHttps)) {
     // A developer's proxy could not reach this server.
     setenv("no_proxy", "127.0.0.1", 1);
 
     State& state = *state_;
-    state.server.set_keep_alive_max_count(1);
-    state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
+    state.server->set_keep_alive_max_count(1);
+    state.server->Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
         state.send(state.replyTo(request), response);
     });
-    state.port = state.server.bind_to_any_port("127.0.0.1");
+    state.port = state.server->bind_to_any_port("127.0.0.1");
     if (state.port < 0) throw std::runtime_error("cannot listen on the loopback interface");
-    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+    state.listener = std::thread([&state] { state.server->listen_after_bind(); });
     // A server that is not yet running would miss the order to stop.
-    while (!state.server.is_running()) std::this_thread::yield();
+    while (!state.server->is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
     state_->stopping = true;
     state_->stopping.notify_all();
-    state_->server.stop();
+    state_->server->stop();
     state_->listener.join();
 }
 
@@ -75,7 +99,7 @@ void LoopbackServer::serve(const std::string& path, Reply reply) {
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+    return (state_->secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(state_->port) + path;
 }
 
 std::vector<std::string> LoopbackServer::requests() const {

@@ -9,6 +9,8 @@ namespace tansyfold {
 /// A real HTTP server on a free port of this machine, which answers well or badly as it is told.
 class LoopbackServer {
 public:
+    enum class Scheme { kHttp, kSelfSignedHttps };
+
     enum class Manner {
         kWhole,
         /// Promises the whole body, sends half and hangs up.
@@ -27,12 +29,12 @@ public:
         Manner manner = Manner::kWhole;
     };
 
-    LoopbackServer();
+    explicit LoopbackServer(Scheme scheme = Scheme::kHttp);
     ~LoopbackServer();
 
     /// Sets the reply for a path, whatever the query. Any other path gets 404.
     void serve(const std::string& path, Reply reply);
-    /// "http://127.0.0.1:PORT", followed by `path`.
+    /// "http://127.0.0.1:PORT" or its https twin, followed by `path`.
     std::string url(const std::string& path = {}) const;
     /// The paths asked for so far, with their queries.
     std::vector<std::string> requests() const;

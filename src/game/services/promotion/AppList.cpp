@@ -17,6 +17,9 @@
 namespace tansyfold {
 namespace {
 
+/// A file of a few kilobytes can unpack to a picture that stalls a frame and holds tens of megabytes.
+constexpr int kLongestIconSide = 1024;
+
 std::vector<APP_TYPE> readApps(const std::string& body) {
     const JsonReply reply(body);
     const JsonReply::Value* entries = reply.data("apps");
@@ -99,7 +102,7 @@ void AppList::onResponseCallbackApp(const std::string& appName, const HttpRespon
 }
 
 void AppList::setIcon(const std::string& appName, std::string_view imageFile) {
-    const auto icon = std::make_shared<Picture>(stage().images().decode(imageFile));
+    const auto icon = std::make_shared<Picture>(stage().images().decode(imageFile, kLongestIconSide));
     for (APP_TYPE& app : apps_) {
         if (app.app_name == appName) app.icon = icon;
     }
