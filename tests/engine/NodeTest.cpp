@@ -93,13 +93,21 @@ TEST(Node, RemovalFromInsideADescendantsActionIsSurvivedAndEndsAllBelow) {
 
 TEST(Node, WhatIsMissingIsLoggedOnceAndSurvived) {
     Rig rig({.expectErrors = true});
+    Node& view = stage().root().add<Node>();
+    const Handle<Sprite> remembered = view.child<Sprite>("a/b");
+    ASSERT_TRUE(remembered);
+    int stepsReached = 0;
     for (int i = 0; i < 3; ++i) {
-        Sprite& standIn = stage().root().child<Sprite>("a/b");
-        standIn.run(call([] { FAIL() << "a stand-in acted"; }));
+        EXPECT_EQ(&view.child<Sprite>("a/b"), remembered.get());
+        remembered->run(call([&stepsReached] { ++stepsReached; }));
         stage().root().add<Sprite>("nowhere.png");
         rig.frame();
     }
+    EXPECT_EQ(stepsReached, 3);
+    EXPECT_EQ(view.find("a"), nullptr);
     EXPECT_EQ(rig.journal().events.size(), 2u);
+    view.remove();
+    EXPECT_FALSE(remembered);
 }
 
 }  // namespace

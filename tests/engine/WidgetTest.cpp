@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/nodes/ProgressBar.h"
 #include "engine/widgets/Lines.h"
 #include "engine/widgets/Menu.h"
@@ -48,9 +49,12 @@ TEST(Menu, ActsOnlyWhenLiftedOverAShownItem) {
     item.setPosition({100, 100});
     rig.tap(item);
     rig.drag({100, 100}, {400, 100});
+    rig.down({100, 100});
+    stage().input().cancel();  // which ends it like a lift
+    rig.frame();
     item.setVisible(false);
     rig.tap(item);
-    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(chosen, 2);
 }
 
 TEST(TiledFade, ClearsFromTheTopRight) {

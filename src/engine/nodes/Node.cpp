@@ -1,6 +1,7 @@
 #include "engine/nodes/Node.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Stage.h"
 #include "engine/actions/ActionRunner.h"
@@ -125,11 +126,16 @@ Node* Node::find(std::string_view name, int tag) const {
 
 Node& Node::standIn(std::unique_ptr<Node> node, std::string_view what) const {
     logError("\"" + path() + "\" has no fitting child \"" + std::string(what) + '"');
-    Node& lent = *node;
-    lent.visible_ = false;
-    lent.expire();
-    stage().retire(std::move(node));
-    return lent;
+
+    // A hidden child, so that it lasts as long as whoever asked and its actions lead on as the real one's would.
+    // The slash keeps `find` from seeing it.
+    node->name_ = "missing/" + std::string(what);
+    node->visible_ = false;
+    const Node& fresh = *node;
+    for (Node* earlier : children(node->name_)) {
+        if (typeid(*earlier) == typeid(fresh)) return *earlier;
+    }
+    return const_cast<Node*>(this)->addChild(std::move(node));
 }
 
 std::string Node::path() const {

@@ -6,7 +6,7 @@
 
 namespace tansyfold {
 
-/// A group of picture buttons. One acts when a touch that began on a button is lifted over it.
+/// A group of picture buttons. A touch that began on any of them chooses the one that it ends on.
 class Menu : public Node {
 public:
     Menu() { setTouchEnabled(true); }
@@ -16,7 +16,6 @@ public:
 
     bool onTouchBegan(const Touch& touch) override { return itemAt(touch.location) != nullptr; }
     void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch&) override {}
 
 private:
     struct Item {
