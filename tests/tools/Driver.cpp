@@ -110,6 +110,9 @@ std::string drive(Player& player, std::string_view line) try {
     const std::string name(words.front());
     words.erase(words.begin());
 
+    // A file's name is the rest of the line, spaces and all.
+    if (name == "shot" && !words.empty()) words = {std::string_view(words.front().begin(), words.back().end())};
+
     const auto deed = kDeeds.find(name);
     if (deed == kDeeds.end() && !kQuestions.contains(name)) throw PlayError("no such command: " + name);
     const std::size_t arguments = deed == kDeeds.end() ? 0 : deed->second.arguments;
