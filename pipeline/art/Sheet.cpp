@@ -11,6 +11,9 @@ namespace {
 const std::set<std::string_view> kDrawable = {"g",    "use",     "symbol",   "path", "rect", "circle",
                                               "line", "ellipse", "polyline", "text", "svg",  "polygon"};
 
+/// With those, all that a sheet may hold but filter primitives ("fe..."). The renderer skips any other in silence.
+const std::set<std::string_view> kUndrawn = {"picture", "defs", "style", "clipPath", "mask", "pattern", "marker", "filter", "linearGradient", "radialGradient", "stop", "tspan", "title", "desc"};
+
 void findUrls(std::string_view text, std::vector<std::string>& ids) {
     for (size_t at = text.find("url("); at != std::string_view::npos; at = text.find("url(", at + 1)) {
         const auto words = text::split(text.substr(at + 4, text.find(')', at) - at - 4), "#'\"");
@@ -42,6 +45,10 @@ Sheet::Sheet(const std::filesystem::path& file, const std::filesystem::path& art
 
 void Sheet::index(pugi::xml_node element, pugi::xml_node picture) {
     const std::string_view name = element.name();
+    const bool known = kDrawable.contains(name) || kUndrawn.contains(name) || name.starts_with("fe");
+    if (!known && element.type() == pugi::node_element && element != source_.root()) {
+        source_.fail(element, "<" + std::string(name) + "> is not an element that can be drawn with");
+    }
     if (name == "picture") {
         if (element.parent() != source_.root()) source_.fail(element, "a <picture> stands directly in <svg>");
         picture = pictures_.emplace_back(element);

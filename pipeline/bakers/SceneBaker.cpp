@@ -32,10 +32,12 @@ void bakeScenes(const Asset& asset, Batch& batch) {
         } catch (const SceneError& error) {
             source.fail(error.where, error.what());
         }
+        const std::string path = source.required(scene, "path");
         forEachElement(scene, [&](pugi::xml_node element) {
+            if (element.attribute("scene").value() == path) source.fail(element, "the scene embeds itself");
             for (const std::string& file : filesOf(element)) batch.need({file, source.place(element)});
         });
-        batch.add({source.required(scene, "path"), source.place(scene)}, toXml(scene));
+        batch.add({path, source.place(scene)}, toXml(scene));
     }
 }
 

@@ -21,7 +21,7 @@ std::string withBreaks(std::string text) {
 void bakeStrings(const Asset& asset, Batch& batch) {
     std::vector<std::map<std::string, std::string>> table;
     std::set<std::string> keys;
-    std::istringstream lines(files::read(asset.file));
+    std::istringstream lines(files::readText(asset.file));
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         line = text::trimmed(line);

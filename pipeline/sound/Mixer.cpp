@@ -22,15 +22,10 @@ const std::map<std::string_view, std::string_view> kAttributes = {
     {"voice", "at gain effects length pitch volume f1 f2 f3 breath roughness"},
 };
 
-void checkNames(pugi::xml_node element, const Source& source) {
+void checkNames(pugi::xml_node element) {
     const auto known = kAttributes.find(element.name());
-    if (known == kAttributes.end())
-        source.fail(element, fmt::format("<{}> is no part of a sound", element.name()));
-    const std::vector<std::string> names = text::split(known->second);
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (std::ranges::count(names, attribute.name())) continue;
-        source.fail(element, fmt::format("<{}> has no '{}'", element.name(), attribute.name()));
-    }
+    if (known == kAttributes.end()) throw Mistake(fmt::format("<{}> is no part of a sound", element.name()));
+    allowOnly(known->second, element);
 }
 
 }  // namespace
@@ -61,7 +56,6 @@ Samples Mixer::mix(pugi::xml_node group) {
 }
 
 const Samples& Mixer::layer(pugi::xml_node element) {
-    checkNames(element, source_);
     pugi::xml_document scratch;
     pugi::xml_node unplaced = scratch.append_copy(element);
     unplaced.remove_attribute("at");
@@ -69,6 +63,7 @@ const Samples& Mixer::layer(pugi::xml_node element) {
     const std::string key = toXml(unplaced);
     if (const auto made = layers_.find(key); made != layers_.end()) return made->second;
     try {
+        checkNames(element);
         Samples samples = make(element);
         normalize(samples);
         return layers_[key] = std::move(samples);

@@ -1,6 +1,8 @@
 #include "source/Files.h"
 
+#include <glib.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,19 @@ std::string read(const fs::path& file) {
     std::ostringstream bytes;
     bytes << stream.rdbuf();
     return std::move(bytes).str();
+}
+
+std::string readText(const fs::path& file) {
+    std::string text = read(file);
+    const char* bad = nullptr;
+    if (!g_utf8_validate_len(text.data(), text.size(), &bad)) {
+        throw SourceError(placeIn(file, text, bad - text.data()), "this line is not UTF-8");
+    }
+    return text;
+}
+
+std::string placeIn(const fs::path& file, std::string_view text, size_t offset) {
+    return file.string() + ":" + std::to_string(1 + std::ranges::count(text.substr(0, offset), '\n'));
 }
 
 void write(const fs::path& file, std::string_view bytes) {

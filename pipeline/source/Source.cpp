@@ -15,6 +15,10 @@ namespace {
 constexpr int kDeepestApply = 64;
 constexpr double kMostRounds = 10000;
 
+/// The macros whose attributes are fixed. Those of the others are variables.
+const std::map<std::string_view, std::string_view> kMacroAttributes = {
+    {"include", "file"}, {"slot", ""}, {"for", "var in from to step"}, {"if", "test"}};
+
 std::string_view written(pugi::xml_node node, const char* attribute) {
     if (!node.attribute(attribute)) throw Mistake(fmt::format("<{}> needs '{}'", node.name(), attribute));
     return node.attribute(attribute).value();
@@ -136,6 +140,9 @@ void Source::expandChildren(pugi::xml_node parent, const Context& context) {
 void Source::expand(pugi::xml_node node, const Context& context) {
     const std::string_view name = node.name();
     Scope& scope = *context.scope;
+    if (const auto known = kMacroAttributes.find(name); known != kMacroAttributes.end()) {
+        allowOnly(known->second, node);
+    }
     if (name == "include") return include(valueOf(node, "file", scope), context);
     if (name == "template") return define(node, context);
     if (name == "apply") return apply(node, context);

@@ -1,15 +1,17 @@
 #include "source/XmlFile.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <sstream>
 
 #include "source/Files.h"
 #include "source/SourceError.h"
+#include "source/Text.h"
 
 namespace tansyfold {
 
 XmlFile::XmlFile(std::filesystem::path path) : path_(std::move(path)) {
-    const std::string text = files::read(path_);
+    const std::string text = files::readText(path_);
     for (ptrdiff_t i = 0; i < std::ssize(text); ++i) {
         if (text[i] == '\n') lineStarts_.push_back(i + 1);
     }
@@ -29,6 +31,14 @@ XmlFile::XmlFile(std::filesystem::path path) : path_(std::move(path)) {
 std::string XmlFile::placeAt(ptrdiff_t offset) const {
     const auto line = std::ranges::upper_bound(lineStarts_, offset) - lineStarts_.begin();
     return path_.string() + ":" + std::to_string(line);
+}
+
+void allowOnly(std::string_view attributes, pugi::xml_node element) {
+    const std::vector<std::string> names = text::split(attributes);
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        if (std::ranges::count(names, attribute.name())) continue;
+        throw Mistake(fmt::format("<{}> has no '{}'", element.name(), attribute.name()));
+    }
 }
 
 std::string toXml(pugi::xml_node node) {

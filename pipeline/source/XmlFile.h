@@ -29,6 +29,9 @@ private:
 /// A node and everything below it, as compact XML.
 std::string toXml(pugi::xml_node node);
 
+/// Throws a Mistake for an attribute of the element that is not among these words.
+void allowOnly(std::string_view attributes, pugi::xml_node element);
+
 /// Calls `visit` for an element and every element below it, parents first.
 void forEachElement(pugi::xml_node element, const auto& visit) {
     if (element.type() != pugi::node_element) return;

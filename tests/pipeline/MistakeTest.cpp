@@ -27,6 +27,10 @@ TEST(Mistakes, StopTheBuildWithFileAndLine) {
         {art, "<template name='t'/><template name='t'/>", "already defined"},
         {art, "<template name='t'><apply template='t'/></template><apply template='t'/>", "without end"},
         {art, "<for var='i' from='0' to='1' step='0'/>", "never ends"},
+        {art, "<for var='i' from='0' to='4' stpe='2'/>", "<for> has no 'stpe'"},
+        {art, "<if test='1' else='2'/>", "<if> has no 'else'"},
+        {art, "<pictrue path='x.png'/>", "<pictrue> is not"},
+        {art, picture("<circle r='5'/><elipse rx='5' ry='3'/>"), "<elipse> is not"},
         {art, "<g x='${no}'/>", "unknown variable 'no'"},
         {art, picture("<use href='#no'/>"), "unknown id 'no'"},
         {art, picture("<circle r='5' style='fill:url(#no)'/>"), "unknown id 'no'"},
@@ -40,6 +44,15 @@ TEST(Mistakes, StopTheBuildWithFileAndLine) {
         {scenes, scene("<sprite><keys picture='0: dot.png; 1: no.png step'/></sprite>"),
          "no.png is not defined"},
         {scenes, scene("<embed scene='no.csb'/>"), "no.csb is not defined"},
+        {scenes, scene("<embed scene='x.csb'/>"), "embeds itself"},
+        {scenes, scene("<text>Hello</text>"), "stray text"},
+        {scenes, scene("<keys opacity='0: 1'><node/></keys>"), "has no children"},
+        {scenes, scene("<clip from='0' to='1'/>"), "name of its own"},
+        {scenes, scene("<clip name='a' from='0' to='1'/><clip name='a' from='1' to='2'/>"), "name of its own"},
+        {scenes, scene("<clip name='a' from='1' to='0'/>"), "ends before it begins"},
+        {scenes, scene("<clip name='a' from='0' to='1' loop='true'/>"), "loop"},
+        {scenes, scene("<text text='caf\xe9'/>"), "not UTF-8"},
+        {"data/x.xml", "<page></pgae>", "bad XML"},
         {"particles/x.xml", "<particles path='x.plist' pictures='dot.png' sped='1'/>", "sped"},
         {"particles/x.xml", "<particles path='x.plist' pictures='dot.png no.png'/>", "no.png is not defined"},
         {sounds, sound("<synth wave='0.1 sine 440' gian='1'/>"), "gian"},
@@ -53,6 +66,23 @@ TEST(Mistakes, StopTheBuildWithFileAndLine) {
         bakery.write(each.file, "<root>\n" + each.secondLine + "\n</root>");
         EXPECT_THAT(bakery.build(), AllOf(StartsWith(each.file + ":2: error: "), HasSubstr(each.complaint)))
             << each.secondLine;
+    }
+}
+
+TEST(Mistakes, InSourcesThatAreNotXmlHaveTheirLineToo) {
+    struct Case {
+        std::string file, text, complaint;
+    };
+    const Case cases[] = {
+        {"strings/x.txt", "a = 1\nb 2\n", "key = text"},
+        {"strings/x.txt", "a = 1\na = 2\n", "given twice"},
+        {"strings/x.txt", "a = 1\nb = caf\xe9\n", "not UTF-8"},
+        {"data/x.json", "{\n\"a\": 1 \"b\": 2\n}", "bad JSON"},
+    };
+    for (const Case& each : cases) {
+        Bakery bakery;
+        bakery.write(each.file, each.text);
+        EXPECT_THAT(bakery.build(), AllOf(StartsWith(each.file + ":2: error: "), HasSubstr(each.complaint)));
     }
 }
 

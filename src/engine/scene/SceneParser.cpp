@@ -41,10 +41,14 @@ const Names<std::pair<bool, bool>> kFlips{{"x", {true, false}}, {"y", {false, tr
 constexpr TextStyle kNumberStyle{
     .fontSize = 26, .color = kWhite, .outlineColor = Color::rgb(0x5b3a29), .outlineWidth = 3};
 
+[[noreturn]] void refuseName(Text name) {
+    throw ParseError("\"" + std::string(name) + "\" means nothing here");
+}
+
 template <class T>
 T choose(const Names<T>& names, Text name) {
     const auto found = names.find(name);
-    if (found == names.end()) throw ParseError("\"" + std::string(name) + "\" means nothing here");
+    if (found == names.end()) refuseName(name);
     return found->second;
 }
 
@@ -154,6 +158,17 @@ void parseKeys(pugi::xml_node element, NodePlan& plan) {
     }
 }
 
+void parseClip(pugi::xml_node element, SceneFile& scene) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const Text given = attribute.name();
+        if (given != "name" && given != "from" && given != "to") refuseName(given);
+    }
+    const std::string name = element.attribute("name").value();
+    const TimeSpan span{parseNumber(element.attribute("from").value()), parseNumber(element.attribute("to").value())};
+    if (span.to < span.from) throw ParseError("it ends before it begins");
+    if (name.empty() || !scene.clips.emplace(name, span).second) throw ParseError("it needs a name of its own");
+}
+
 void parseAttributes(pugi::xml_node element, NodePlan& plan, bool isRoot) {
     bool placed = false;
     for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -188,16 +203,15 @@ void blame(pugi::xml_node element, Parse parse) {
 
 void parseChildren(pugi::xml_node parent, NodePlan& plan, SceneFile& scene) {
     for (const pugi::xml_node element : parent.children()) {
-        if (element.type() != pugi::node_element) continue;
+        if (element.type() != pugi::node_element) {
+            throw ParseError("stray text \"" + std::string(element.value()) + '"');
+        }
         const Text name = element.name();
         blame(element, [&] {
+            if ((name == "keys" || name == "clip") && element.first_child()) throw ParseError("it has no children");
             if (name == "keys") return parseKeys(element, plan);
-            if (name == "clip") {
-                scene.clips[element.attribute("name").value()] = {
-                    parseNumber(element.attribute("from").value()),
-                    parseNumber(element.attribute("to").value())};
-                return;
-            }
+            if (name == "clip") return parseClip(element, scene);
+
             NodePlan& child = plan.children.emplace_back();
             child.kind = choose(kKinds, name);
             if (name == "number") child.style = kNumberStyle;
