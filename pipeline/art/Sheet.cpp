@@ -11,8 +11,11 @@ namespace {
 const std::set<std::string_view> kDrawable = {"g",    "use",     "symbol",   "path", "rect", "circle",
                                               "line", "ellipse", "polyline", "text", "svg",  "polygon"};
 
-/// With those, all that a sheet may hold but filter primitives ("fe..."). The renderer skips any other in silence.
-const std::set<std::string_view> kUndrawn = {"picture", "defs", "style", "clipPath", "mask", "pattern", "marker", "filter", "linearGradient", "radialGradient", "stop", "tspan", "title", "desc"};
+/// With those, all that a sheet may hold but filter primitives ("fe..."). The renderer skips any other in
+/// silence.
+const std::set<std::string_view> kUndrawn = {
+    "picture", "defs",           "style",          "clipPath", "mask",  "pattern", "marker",
+    "filter",  "linearGradient", "radialGradient", "stop",     "tspan", "title",   "desc"};
 
 void findUrls(std::string_view text, std::vector<std::string>& ids) {
     for (size_t at = text.find("url("); at != std::string_view::npos; at = text.find("url(", at + 1)) {

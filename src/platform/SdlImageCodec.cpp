@@ -35,7 +35,8 @@ bool isSaneJpeg(std::string_view bytes, int longestSide) {
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
         const std::size_t marker = bigEndian(bytes, at + 1, 1);
         const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-        if (startsFrame) return isSaneSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2), longestSide);
+        if (startsFrame)
+            return isSaneSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2), longestSide);
         // Past any other marker the decoder and this walk could disagree about which frame comes first.
         const bool isTableOrNote = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker == 0xfe ||
                                    (marker >= 0xe0 && marker <= 0xef);

@@ -26,7 +26,7 @@ SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
         throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()));
     }
     std::error_code unknown;
-    if (fs::exists(path_, unknown)) load();
+    if (fs::exists(path_, unknown) || unknown) load();
     // Setting the file up waits for the disk, which is better done now than in a frame.
     flush();
 }

@@ -81,6 +81,11 @@ TEST_F(SqliteStoreTest, RefusesASecondCopyUntilTheFirstIsGone) {
     EXPECT_NO_THROW(SqliteStore{path});
 }
 
+TEST_F(SqliteStoreTest, DoesNotStartAfreshWhenItCannotTellWhetherThereIsASave) {
+    fs::create_symlink(path, path);
+    EXPECT_THROW(SqliteStore{path}, StartupError);
+}
+
 TEST_F(SqliteStoreTest, MovesEachDamagedFileAsideUnchanged) {
     Values many;
     for (int i = 0; i < 900; ++i) many["key" + std::to_string(i)] = i;

@@ -17,7 +17,8 @@ std::unique_ptr<httplib::Server> makeSelfSignedServer() {
     const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     const Owned<X509, X509_free> certificate(X509_new());
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kHour);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kHour);
@@ -70,7 +71,8 @@ struct LoopbackServer::State {
     }
 };
 
-LoopbackServer::LoopbackServer(Scheme scheme) : state_(std::make_unique<State>(scheme == Scheme::kSelfSignedHttps)) {
+LoopbackServer::LoopbackServer(Scheme scheme)
+    : state_(std::make_unique<State>(scheme == Scheme::kSelfSignedHttps)) {
     // A developer's proxy could not reach this server.
     setenv("no_proxy", "127.0.0.1", 1);
 
@@ -99,7 +101,8 @@ void LoopbackServer::serve(const std::string& path, Reply reply) {
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-    return (state_->secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(state_->port) + path;
+    return (state_->secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(state_->port) +
+           path;
 }
 
 std::vector<std::string> LoopbackServer::requests() const {

@@ -111,7 +111,8 @@ std::string drive(Player& player, std::string_view line) try {
     words.erase(words.begin());
 
     // A file's name is the rest of the line, spaces and all.
-    if (name == "shot" && !words.empty()) words = {std::string_view(words.front().begin(), words.back().end())};
+    if (name == "shot" && !words.empty())
+        words = {std::string_view(words.front().begin(), words.back().end())};
 
     const auto deed = kDeeds.find(name);
     if (deed == kDeeds.end() && !kQuestions.contains(name)) throw PlayError("no such command: " + name);

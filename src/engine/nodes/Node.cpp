@@ -127,8 +127,8 @@ Node* Node::find(std::string_view name, int tag) const {
 Node& Node::standIn(std::unique_ptr<Node> node, std::string_view what) const {
     logError("\"" + path() + "\" has no fitting child \"" + std::string(what) + '"');
 
-    // A hidden child, so that it lasts as long as whoever asked and its actions lead on as the real one's would.
-    // The slash keeps `find` from seeing it.
+    // A hidden child, so that it lasts as long as whoever asked and its actions lead on as the real one's
+    // would. The slash keeps `find` from seeing it.
     node->name_ = "missing/" + std::string(what);
     node->visible_ = false;
     const Node& fresh = *node;

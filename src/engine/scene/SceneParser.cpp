@@ -164,9 +164,11 @@ void parseClip(pugi::xml_node element, SceneFile& scene) {
         if (given != "name" && given != "from" && given != "to") refuseName(given);
     }
     const std::string name = element.attribute("name").value();
-    const TimeSpan span{parseNumber(element.attribute("from").value()), parseNumber(element.attribute("to").value())};
+    const TimeSpan span{parseNumber(element.attribute("from").value()),
+                        parseNumber(element.attribute("to").value())};
     if (span.to < span.from) throw ParseError("it ends before it begins");
-    if (name.empty() || !scene.clips.emplace(name, span).second) throw ParseError("it needs a name of its own");
+    if (name.empty() || !scene.clips.emplace(name, span).second)
+        throw ParseError("it needs a name of its own");
 }
 
 void parseAttributes(pugi::xml_node element, NodePlan& plan, bool isRoot) {
@@ -208,7 +210,8 @@ void parseChildren(pugi::xml_node parent, NodePlan& plan, SceneFile& scene) {
         }
         const Text name = element.name();
         blame(element, [&] {
-            if ((name == "keys" || name == "clip") && element.first_child()) throw ParseError("it has no children");
+            if ((name == "keys" || name == "clip") && element.first_child())
+                throw ParseError("it has no children");
             if (name == "keys") return parseKeys(element, plan);
             if (name == "clip") return parseClip(element, scene);
 
