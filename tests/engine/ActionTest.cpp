@@ -54,6 +54,18 @@ TEST_F(Actions, CarryLeftOverTimeSoThatNothingDrifts) {
     EXPECT_EQ(rounds, 100);
 }
 
+TEST_F(Actions, KeepTimeWhateverTheLengthsOfTheFrames) {
+    node.run(forever(together(wait(0.03f) >> wait(0.12f), wait(0.1f)) >> count()));
+    Random random(3);
+    double time = 0;
+    for (int frame = 0; frame < 5000; ++frame) {
+        const double seconds = random.between(0, 0.1f);
+        stage().frame(seconds);
+        time += seconds;
+        ASSERT_NEAR(calls + 0.5, time / 0.15, 0.51) << "after " << time << " s";
+    }
+}
+
 TEST_F(Actions, StartedInOneFrameEndInOneFrame) {
     Node& later = stage().root().add<Node>();
     later.run(forever(wait(1)));
