@@ -1,7 +1,7 @@
 #include "tree/Assemble.h"
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 
 #include "source/Files.h"
@@ -14,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void removeStrays(const fs::path& tree, const std::map<std::string, std::string>& made) {
-    const std::vector<fs::directory_entry> entries{fs::recursive_directory_iterator(tree), {}};
-    for (const fs::directory_entry& entry : entries | std::views::reverse) {  // a folder after its files
+    std::vector<fs::directory_entry> entries{fs::recursive_directory_iterator(tree), {}};
+    std::ranges::reverse(entries);  // a folder after its files
+    for (const fs::directory_entry& entry : entries) {
         const bool stray = entry.is_directory() ? fs::is_empty(entry)
                                                 : !made.contains(entry.path().lexically_relative(tree));
         if (stray) fs::remove(entry);

@@ -12,7 +12,7 @@ bool isAwake(const Handle<Node>& node) {
 }  // namespace
 
 void ActionRunner::start(Node& node, const Action& action) {
-    running_.push_back(std::make_unique<Running>(Performer{node}, action.tag(), action.start()));
+    running_.push_back(std::make_unique<Running>(Running{Performer{node}, action.tag(), action.start()}));
 }
 
 void ActionRunner::stop(const Node& node, std::optional<int> tag) {

@@ -1,8 +1,8 @@
 #include "game/ui/trays/ToolView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 
 #include "engine/actions/Actions.h"
 #include "game/progress/keepsakes/CollectionManager.h"
@@ -79,8 +79,9 @@ std::vector<Node*> ToolView::tools() const {
 
 Node* ToolView::toolAt(Vec2 point) const {
     for (const Node* group : ui("tool").children()) {
-        const std::vector<Node*> inGroup = group->children();
-        for (Node* tool : inGroup | std::views::reverse) {
+        std::vector<Node*> topmostFirst = group->children();
+        std::ranges::reverse(topmostFirst);
+        for (Node* tool : topmostFirst) {
             if (tool->name() != "noclick" && tool->name() != "yingzi" && getIsClickNode(tool, point))
                 return tool;
         }
