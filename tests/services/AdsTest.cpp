@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/state/DataManager.h"
-#include "game/services/SDKManager.h"
 #include "game/services/ads/RewardTaker.h"
 #include "game/services/ads/RewardVideoFailView.h"
 #include "game/services/ads/RewardVideoManager.h"

@@ -5,7 +5,6 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "game/restaurant/Dishes.h"
 #include "game/restaurant/warehouse/CangKuKuaiSuView.h"
 #include "game/restaurant/warehouse/CangKuQianWangView.h"
 

@@ -22,7 +22,6 @@ class Trail : public Node {
 public:
     explicit Trail(TrailStyle style);
 
-    int pointCount() const { return static_cast<int>(points_.size()); }
     void tick(double seconds) override;
 
 protected:

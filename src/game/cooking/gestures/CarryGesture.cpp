@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/nodes/Sprite.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/HeadManager.h"
 

@@ -7,7 +7,7 @@ namespace tansyfold {
 
 void Tap::start() {
     if (options_.hand == Hand::kNone) return;
-    Node& marked = view().node(options_.handOn.empty() ? options_.node : options_.handOn);
+    Node& marked = view().node(options_.node);
     HeadManager::addClickHead(
         marked, options_.hand == Hand::kAtCentre ? HEADPOSITION::kMiddle : HEADPOSITION::kPosition);
 }

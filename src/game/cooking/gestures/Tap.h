@@ -15,8 +15,6 @@ public:
         /// Makes a small node easier to hit (see `Gesture::touches`).
         float reach = 0;
         Hand hand = Hand::kAtCentre;
-        /// What the hand points at, when that is not `node`.
-        std::string handOn;
         /// The hand goes at the press, not at the lift.
         bool handGoesOnPress = false;
         std::string sound;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/nodes/Sprite.h"
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/stove/Scoop.h"
 #include "game/shell/SoundManager.h"

@@ -3,7 +3,6 @@
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/gestures/Tap.h"
 #include "game/cooking/stove/Scoop.h"
-#include "game/cooking/stove/StoveScreen.h"
 #include "game/recipes/potato_salad/TuDouShaLaJiDanView.h"
 #include "game/recipes/potato_salad/TuDouShaLaJiaoBanView.h"
 #include "game/recipes/potato_salad/TuDouShaLaTuDouNiView.h"

@@ -2,7 +2,6 @@
 
 #include "game/cooking/gestures/Drag.h"
 #include "game/cooking/stove/Scoop.h"
-#include "game/cooking/stove/Stir.h"
 #include "game/shell/SoundManager.h"
 
 namespace tansyfold {
