@@ -12,7 +12,7 @@ public:
     ~QuietProbe();
 
 private:
-    int original_;
+    int realStderr_;
 };
 
 }  // namespace tansyfold

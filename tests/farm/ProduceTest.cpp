@@ -30,7 +30,7 @@ std::vector<int> shownTags(const Node& group) {
     return tags;
 }
 
-struct Sale {
+struct Bargain {
     int kind;
     int plot;
     int price;
@@ -38,14 +38,14 @@ struct Sale {
 };
 
 /// Buys each in its plot, lets all ripen, and checks what was paid and what comes in.
-void expectSales(Player& player, const Homestead& home, const std::vector<Sale>& sales,
-                 const std::string& picture) {
-    for (const Sale& sale : sales) {
+void expectBargains(Player& player, const Homestead& home, const std::vector<Bargain>& bargains,
+                    const std::string& picture) {
+    for (const Bargain& bargain : bargains) {
         const int coins = player.saved("jinbi");
         Homestead shop = home;
-        shop.starterKind = sale.kind;
-        shop.buyStarter(player, sale.plot);
-        EXPECT_EQ(coins - player.saved("jinbi"), sale.price) << "kind " << sale.kind;
+        shop.starterKind = bargain.kind;
+        shop.buyStarter(player, bargain.plot);
+        EXPECT_EQ(coins - player.saved("jinbi"), bargain.price) << "kind " << bargain.kind;
     }
     player.skipClock(12);
     player.wait(1.5);
@@ -53,10 +53,10 @@ void expectSales(Player& player, const Homestead& home, const std::vector<Sale>&
     player.skipClock(61);
     player.wait(1);
     player.gallery(picture + "_ripe");
-    for (const Sale& sale : sales) {
-        harvest(player, sale.plot);
-        EXPECT_EQ(player.saved("cailiao" + std::to_string(sale.ingredient) + "_num"), 10)
-            << "kind " << sale.kind;
+    for (const Bargain& bargain : bargains) {
+        harvest(player, bargain.plot);
+        EXPECT_EQ(player.saved("cailiao" + std::to_string(bargain.ingredient) + "_num"), 10)
+            << "kind " << bargain.kind;
     }
 }
 
@@ -66,11 +66,12 @@ INSTANTIATE_TEST_SUITE_P(Farm, FarmProduce, testing::Values(kPlainWindow, kWideW
 TEST_P(FarmProduce, EveryCropIsSoldGrownAndHarvested) {
     Player player{afterTutorial(estate(kFarm), GetParam())};
     player.enter(kFarm.scene);
-    expectSales(player, kFarm,
-                {{1, 1, 30, 1}, {2, 2, 30, 2}, {3, 3, 30, 3}, {4, 4, 60, 4}, {5, 5, 50, 5}, {7, 6, 80, 14}},
-                "farm/vegetables");
-    expectSales(player, kFarm, {{6, 1, 140, 7}, {8, 2, 80, 15}, {9, 3, 100, 16}, {10, 5, 100, 17}},
-                "farm/fruit");
+    expectBargains(
+        player, kFarm,
+        {{1, 1, 30, 1}, {2, 2, 30, 2}, {3, 3, 30, 3}, {4, 4, 60, 4}, {5, 5, 50, 5}, {7, 6, 80, 14}},
+        "farm/vegetables");
+    expectBargains(player, kFarm, {{6, 1, 140, 7}, {8, 2, 80, 15}, {9, 3, 100, 16}, {10, 5, 100, 17}},
+                   "farm/fruit");
     openStall(player, 1);
     player.gallery("farm/seeds");
     tapAndSettle(player, "close");
@@ -83,11 +84,11 @@ TEST_P(FarmProduce, EveryCropIsSoldGrownAndHarvested) {
 TEST_P(FarmProduce, EveryAnimalIsSoldRaisedAndHarvested) {
     Player player{afterTutorial(estate(kRanch), GetParam())};
     player.enter(kRanch.scene);
-    expectSales(
+    expectBargains(
         player, kRanch,
         {{1, 1, 250, 12}, {2, 2, 150, 13}, {3, 3, 200, 11}, {4, 4, 80, 9}, {6, 5, 100, 6}, {7, 6, 200, 8}},
         "ranch/herd");
-    expectSales(player, kRanch, {{5, 1, 50, 10}}, "ranch/hen");
+    expectBargains(player, kRanch, {{5, 1, 50, 10}}, "ranch/hen");
     openStall(player, 1);
     player.gallery("ranch/land_stall");
     tapAndSettle(player, "close");

@@ -25,7 +25,7 @@ testing::AssertionResult looksLike(Color seen, Color expected) {
 }
 
 /// Real pixels from a window of 100 x 100.
-class Drawing : public testing::Test {
+class DrawingTest : public testing::Test {
 protected:
     static Sprite& patch(Node& parent, Rect box, Color color) {
         Sprite& sprite = parent.add<Sprite>();
@@ -40,7 +40,7 @@ protected:
     Node& root = stage().root();
 };
 
-TEST_F(Drawing, GoesByZThenByOrderWithNegativeZBehindTheParent) {
+TEST_F(DrawingTest, GoesByZThenByOrderWithNegativeZBehindTheParent) {
     patch(root, {0, 0, 20, 20}, kWhite).setZ(1);
     Sprite& parent = patch(root, {0, 0, 60, 60}, kRed);
     patch(parent, {0, 0, 80, 80}, kBlue).setZ(-1);
@@ -52,7 +52,7 @@ TEST_F(Drawing, GoesByZThenByOrderWithNegativeZBehindTheParent) {
     EXPECT_TRUE(looksLike(at(70, 70), kBlue));
 }
 
-TEST_F(Drawing, MultipliesOpacityAndHidingDownTheTree) {
+TEST_F(DrawingTest, MultipliesOpacityAndHidingDownTheTree) {
     patch(root, {0, 0, 100, 100}, kBlue);
     Node& group = root.add<Node>();
     group.setOpacity(128);
@@ -63,7 +63,7 @@ TEST_F(Drawing, MultipliesOpacityAndHidingDownTheTree) {
     EXPECT_TRUE(looksLike(at(50, 50), kBlue));
 }
 
-TEST_F(Drawing, CropsToEveryCroppingAncestorAndNoFurther) {
+TEST_F(DrawingTest, CropsToEveryCroppingAncestorAndNoFurther) {
     const auto cropped = [](Node& parent, Rect box) -> Node& {
         Node& node = parent.add<Node>();
         node.setPosition({box.x, box.y});
@@ -83,7 +83,7 @@ TEST_F(Drawing, CropsToEveryCroppingAncestorAndNoFurther) {
     EXPECT_TRUE(looksLike(at(95, 95), kGreen));
 }
 
-TEST_F(Drawing, LeavesNoDarkFringeWhereWhiteMeetsTransparentBlack) {
+TEST_F(DrawingTest, LeavesNoDarkFringeWhereWhiteMeetsTransparentBlack) {
     Image spots(16, 16);
     for (int i = 0; i < 16 * 16; i += 3) spots.pixels()[i] = kWhite;
     patch(root, {0, 0, 100, 100}, kWhite);
@@ -98,7 +98,7 @@ TEST_F(Drawing, LeavesNoDarkFringeWhereWhiteMeetsTransparentBlack) {
     }
 }
 
-TEST_F(Drawing, ARenderTargetIsWrittenUprightWithStraightAlpha) {
+TEST_F(DrawingTest, ARenderTargetIsWrittenUprightWithStraightAlpha) {
     constexpr Color kFaintOrange{255, 128, 0, 128};
     Node& scene = root.add<Node>();
     patch(scene, {0, 0, 10, 10}, kBlue);
@@ -115,7 +115,7 @@ TEST_F(Drawing, ARenderTargetIsWrittenUprightWithStraightAlpha) {
     EXPECT_TRUE(looksLike(written.at(15, 5), kTransparent));
 }
 
-TEST_F(Drawing, StaysInsideItsViewportBetweenBlackBars) {
+TEST_F(DrawingTest, StaysInsideItsViewportBetweenBlackBars) {
     patch(root, {-50, -50, 200, 200}, kRed);
     stage().draw({25, 10, 50, 50});
     const Image picture = stage().graphics().readPixels();

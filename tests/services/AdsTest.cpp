@@ -75,9 +75,9 @@ TEST(HostReports, InstalledPackagesAreNoted) {
 }
 
 /// A panel with a video button, that counts its rewards.
-class Offer : public SUIView, public RewardTaker {
+class OfferPanel : public SUIView, public RewardTaker {
 public:
-    explicit Offer(int& rewards) : rewards_(rewards) {}
+    explicit OfferPanel(int& rewards) : rewards_(rewards) {}
     void onVideoReward() override { ++rewards_; }
 
 private:
@@ -92,7 +92,7 @@ private:
 struct RewardVideo : testing::Test {
     BlankStage player{kPlainWindow, {.video = HostScript::Video::kLeftOpen}};
     int rewards = 0;
-    Handle<Offer> offer = UiLayer::getInstance().open<Offer>(rewards);
+    Handle<OfferPanel> offer = UiLayer::getInstance().open<OfferPanel>(rewards);
 
     void end(HostEvent how) {
         report(player, how);

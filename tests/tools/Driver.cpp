@@ -79,12 +79,12 @@ std::string listSaved(Player& player) {
     return json::object(values);
 }
 
-struct Deed {
+struct Instruction {
     std::size_t arguments;
     void (*perform)(Player&, const Words&);
 };
 
-const std::map<std::string_view, Deed> kDeeds{
+const std::map<std::string_view, Instruction> kInstructions{
     {"wait", {1, wait}},
     {"down", {2, [](Player& player, const Words& words) { player.down(point(words)); }}},
     {"move", {2, [](Player& player, const Words& words) { player.move(point(words)); }}},
@@ -114,14 +114,15 @@ std::string drive(Player& player, std::string_view line) try {
     if (name == "shot" && !words.empty())
         words = {std::string_view(words.front().begin(), words.back().end())};
 
-    const auto deed = kDeeds.find(name);
-    if (deed == kDeeds.end() && !kQuestions.contains(name)) throw PlayError("no such command: " + name);
-    const std::size_t arguments = deed == kDeeds.end() ? 0 : deed->second.arguments;
+    const auto instruction = kInstructions.find(name);
+    if (instruction == kInstructions.end() && !kQuestions.contains(name))
+        throw PlayError("no such command: " + name);
+    const std::size_t arguments = instruction == kInstructions.end() ? 0 : instruction->second.arguments;
     if (words.size() != arguments)
         throw PlayError(name + " takes " + std::to_string(arguments) + " argument(s)");
 
-    if (deed == kDeeds.end()) return kQuestions.at(name)(player);
-    deed->second.perform(player, words);
+    if (instruction == kInstructions.end()) return kQuestions.at(name)(player);
+    instruction->second.perform(player, words);
     return "{}";
 } catch (const std::runtime_error& error) {
     return json::object({{"error", json::text(error.what())}});

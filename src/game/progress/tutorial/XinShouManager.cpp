@@ -13,7 +13,7 @@ using enum BubblePlace;
 
 /// What is shown at one step. With only the step given, it is the bare ring.
 template <class Step>
-struct Hint {
+struct LessonHint {
     Step id;
     const char* text = "";
     BubblePlace bubble = kNone;
@@ -26,7 +26,7 @@ struct Hint {
 constexpr Lesson kSavedSteps[] = {Lesson::kAwaitSecondCustomer, Lesson::kTapTasks, Lesson::kTapAchievements,
                                   Lesson::kFinished};
 
-constexpr Hint<Lesson> kMainHints[] = {
+constexpr LessonHint<Lesson> kMainHints[] = {
     {.id = Lesson::kSeeFirstOrder, .text = "xinshou1", .bubble = kBelowRight, .nextArrow = true},
     {.id = Lesson::kTapFirstDish, .text = "xinshou2", .bubble = kAboveRight, .tapHand = true},
     {.id = Lesson::kTapPotato},
@@ -58,24 +58,24 @@ constexpr Hint<Lesson> kMainHints[] = {
     {.id = Lesson::kCloseAchievements},
 };
 
-constexpr Hint<CareLesson> kCareHints[] = {
+constexpr LessonHint<CareLesson> kCareHints[] = {
     {.id = CareLesson::kShowing, .text = "xinshou8", .bubble = kBelowRight},
 };
 
-constexpr Hint<MenuLesson> kMenuHints[] = {
+constexpr LessonHint<MenuLesson> kMenuHints[] = {
     {.id = MenuLesson::kTapBook},
     {.id = MenuLesson::kSeeNewDish, .text = "xinshou11", .bubble = kLeft, .nextArrow = true},
     {.id = MenuLesson::kCloseBook},
 };
 
-constexpr Hint<RanchLesson> kRanchHints[] = {
+constexpr LessonHint<RanchLesson> kRanchHints[] = {
     {.id = RanchLesson::kShowing, .text = "xinshou12", .bubble = kBelowRight, .nextArrow = true},
 };
 
 template <class Hints, class Step>
 void showHint(Node* target, const Hints& hints, Step step) {
     XinShouManager::getInstance().removeQuan();
-    const Hint<Step>* hint = findRecord(hints, step);
+    const LessonHint<Step>* hint = findRecord(hints, step);
     if (!hint || !target || !target->parent()) return;
 
     if (hint->tapHand) HeadManager::addClickHead(*target);

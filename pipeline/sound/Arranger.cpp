@@ -1,4 +1,4 @@
-#include "sound/Mixer.h"
+#include "sound/Arranger.h"
 
 #include <fmt/core.h>
 
@@ -30,7 +30,7 @@ void checkNames(pugi::xml_node element) {
 
 }  // namespace
 
-std::string Mixer::toMp3(pugi::xml_node sound) {
+std::string Arranger::toMp3(pugi::xml_node sound) {
     Samples samples = layer(sound);
     if (const double loop = number(sound, "loop", "0"); loop > 0) {
         foldIntoLoop(samples, toSampleCount(loop));
@@ -41,7 +41,7 @@ std::string Mixer::toMp3(pugi::xml_node sound) {
     return studio_.toMp3(samples);
 }
 
-Samples Mixer::mix(pugi::xml_node group) {
+Samples Arranger::mix(pugi::xml_node group) {
     Samples sum;
     for (const pugi::xml_node element : group) {
         const Samples& samples = layer(element);
@@ -55,7 +55,7 @@ Samples Mixer::mix(pugi::xml_node group) {
     return sum;
 }
 
-const Samples& Mixer::layer(pugi::xml_node element) {
+const Samples& Arranger::layer(pugi::xml_node element) {
     pugi::xml_document scratch;
     pugi::xml_node unplaced = scratch.append_copy(element);
     unplaced.remove_attribute("at");
@@ -72,7 +72,7 @@ const Samples& Mixer::layer(pugi::xml_node element) {
     }
 }
 
-Samples Mixer::make(pugi::xml_node element) {
+Samples Arranger::make(pugi::xml_node element) {
     const std::string_view kind = element.name();
     const std::string effects = element.attribute("effects").value();
     if (kind == "synth") return studio_.synthesize(source_.required(element, "wave"), effects);
@@ -83,7 +83,7 @@ Samples Mixer::make(pugi::xml_node element) {
     return studio_.process(dry, effects);
 }
 
-Samples Mixer::sing(pugi::xml_node element) const {
+Samples Arranger::sing(pugi::xml_node element) const {
     const Voice voice{
         .length = number(element, "length", ""),
         .pitch = numbers(element, "pitch", ""),
@@ -95,7 +95,7 @@ Samples Mixer::sing(pugi::xml_node element) const {
     return voice.sing();
 }
 
-std::string Mixer::toAbc(pugi::xml_node tune) const {
+std::string Arranger::toAbc(pugi::xml_node tune) const {
     const std::string instrument = source_.required(tune, "instrument");
     std::string abc = fmt::format("X:1\nT:Tune\nM:{}\nL:1/8\nQ:1/4={}\nK:C\n%%MIDI {}\n",
                                   tune.attribute("meter").as_string("none"), number(tune, "tempo", "120"),
@@ -106,8 +106,8 @@ std::string Mixer::toAbc(pugi::xml_node tune) const {
     return abc + "z8\n";  // lets the last note ring out
 }
 
-std::vector<double> Mixer::numbers(pugi::xml_node element, const char* attribute,
-                                   const char* otherwise) const {
+std::vector<double> Arranger::numbers(pugi::xml_node element, const char* attribute,
+                                      const char* otherwise) const {
     std::vector<double> values;
     for (const std::string& word : text::split(element.attribute(attribute).as_string(otherwise))) {
         const auto value = text::toNumber(word);

@@ -8,9 +8,9 @@
 namespace tansyfold {
 
 /// Turns the <sound> elements of a source into finished sound.
-class Mixer {
+class Arranger {
 public:
-    explicit Mixer(const Source& source) : source_(source) {}
+    explicit Arranger(const Source& source) : source_(source) {}
 
     std::string toMp3(pugi::xml_node sound);
 
