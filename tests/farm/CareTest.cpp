@@ -3,6 +3,7 @@
 #include "farm/Homesteads.h"
 #include "game/farm/care/MuChangHuanShuiView.h"
 #include "game/farm/care/ToolGameView.h"
+#include "support/AtEveryWindow.h"
 
 namespace tansyfold {
 namespace {
@@ -29,8 +30,8 @@ void awaitCare(Player& player, int plot, const std::string& care) {
     FAIL() << care << " was never asked for";
 }
 
-class FarmCareAtEverySize : public testing::TestWithParam<Size> {};
-INSTANTIATE_TEST_SUITE_P(Farm, FarmCareAtEverySize, testing::Values(kPlainWindow, kWideWindow, kSquatWindow));
+using FarmCareAtEverySize = AtEveryWindow;
+PLAY_AT_EVERY_WINDOW(FarmCareAtEverySize);
 
 TEST_P(FarmCareAtEverySize, CanBeFinishedAndPays) {
     struct Case {

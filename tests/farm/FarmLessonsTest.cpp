@@ -1,5 +1,6 @@
 #include "farm/Homesteads.h"
 #include "game/progress/tutorial/XinShouManager.h"
+#include "support/AtEveryWindow.h"
 
 namespace tansyfold {
 namespace {
@@ -10,8 +11,8 @@ Lesson lesson() {
     return XinShouManager::getInstance().getXinShouIndex();
 }
 
-class FarmLessons : public testing::TestWithParam<Size> {};
-INSTANTIATE_TEST_SUITE_P(Farm, FarmLessons, testing::Values(kPlainWindow, kWideWindow, kSquatWindow));
+using FarmLessons = AtEveryWindow;
+PLAY_AT_EVERY_WINDOW(FarmLessons);
 
 TEST_P(FarmLessons, FollowingTheRingPlantsHarvestsAndUpgrades) {
     Player player{afterConsent({{"xinshou", idOf(Lesson::kEnteringFarm)}, {"cailiao1_num", 0}}, GetParam())};

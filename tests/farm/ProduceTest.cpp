@@ -3,6 +3,7 @@
 #include <map>
 
 #include "farm/Homesteads.h"
+#include "support/AtEveryWindow.h"
 
 namespace tansyfold {
 namespace {
@@ -60,8 +61,8 @@ void expectBargains(Player& player, const Homestead& home, const std::vector<Bar
     }
 }
 
-class FarmProduce : public testing::TestWithParam<Size> {};
-INSTANTIATE_TEST_SUITE_P(Farm, FarmProduce, testing::Values(kPlainWindow, kWideWindow, kSquatWindow));
+using FarmProduce = AtEveryWindow;
+PLAY_AT_EVERY_WINDOW(FarmProduce);
 
 TEST_P(FarmProduce, EveryCropIsSoldGrownAndHarvested) {
     Player player{afterTutorial(estate(kFarm), GetParam())};

@@ -6,6 +6,7 @@
 #include "game/recipes/butter_potato/HuangYouTuDou2View.h"
 #include "game/recipes/butter_potato/HuangYouTuDou3View.h"
 #include "game/recipes/butter_potato/HuangYouTuDouPeiGenView.h"
+#include "support/AtEveryWindow.h"
 #include "support/Cook.h"
 
 namespace tansyfold {

@@ -3,6 +3,7 @@
 #include "game/recipes/curry_chicken/GaLiJiRou1View.h"
 #include "game/recipes/curry_chicken/GaLiJiRou2View.h"
 #include "game/recipes/curry_chicken/GaLiJiRou3View.h"
+#include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
 namespace tansyfold {

@@ -4,6 +4,7 @@
 #include "game/recipes/fried_shrimp/ZhaXia3View.h"
 #include "game/recipes/fried_shrimp/ZhaXiaJiaoBanView.h"
 #include "game/recipes/fried_shrimp/ZhaXiaXiaView.h"
+#include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
 namespace tansyfold {

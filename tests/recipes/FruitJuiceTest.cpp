@@ -8,6 +8,7 @@
 #include "game/recipes/fruit_juice/panels/GuoZhiChongZiView.h"
 #include "game/recipes/fruit_juice/panels/GuoZhiPingGuoView.h"
 #include "game/recipes/fruit_juice/panels/GuoZhiPuTaoView.h"
+#include "support/AtEveryWindow.h"
 #include "support/Cook.h"
 
 namespace tansyfold {

@@ -1,6 +1,7 @@
 #include "game/recipes/hamburger/HanBao2View.h"
 #include "game/recipes/hamburger/HanBao3View.h"
 #include "game/recipes/hamburger/HanBaoJiaoRouView.h"
+#include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
 namespace tansyfold {

@@ -4,6 +4,7 @@
 #include "game/recipes/potato_salad/TuDouShaLaJiDanView.h"
 #include "game/recipes/potato_salad/TuDouShaLaJiaoBanView.h"
 #include "game/recipes/potato_salad/TuDouShaLaTuDouNiView.h"
+#include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
 namespace tansyfold {

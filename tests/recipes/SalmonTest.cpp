@@ -2,6 +2,7 @@
 #include "game/recipes/salmon/JianSanWenYu2View.h"
 #include "game/recipes/salmon/JianSanWenYu3View.h"
 #include "game/recipes/salmon/JianSanWenYuSuanView.h"
+#include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
 namespace tansyfold {

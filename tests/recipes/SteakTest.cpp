@@ -2,6 +2,7 @@
 #include "game/recipes/steak/NiuPai1View.h"
 #include "game/recipes/steak/NiuPai2View.h"
 #include "game/recipes/steak/NiuPai3View.h"
+#include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
 namespace tansyfold {

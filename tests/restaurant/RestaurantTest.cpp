@@ -6,7 +6,7 @@
 #include "game/restaurant/dining/CanTingView.h"
 #include "game/restaurant/dining/GuKeView.h"
 #include "restaurant/Kitchens.h"
-#include "support/Cook.h"
+#include "support/AtEveryWindow.h"
 #include "support/Restaurant.h"
 
 namespace tansyfold {

@@ -5,6 +5,7 @@
 #include "game/restaurant/warehouse/CangKuQianWangView.h"
 #include "game/restaurant/warehouse/CangKuView.h"
 #include "restaurant/Kitchens.h"
+#include "support/AtEveryWindow.h"
 #include "support/Cook.h"
 #include "support/Restaurant.h"
 

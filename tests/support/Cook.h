@@ -107,6 +107,7 @@ protected:
 
 private:
     StepView* topView() const;
+    static Node* draggedCopy();
     void waitOrThrow(const std::function<bool()>& condition, std::string_view what);
     Node& ready(std::string_view pattern);
     std::string subject() const;
@@ -121,13 +122,5 @@ private:
     bool followingCard_ = false;
     std::set<std::string> snapped_;
 };
-
-/// A test that is played at each of the three window shapes: `TEST_P(MyRecipe, ...)`, with `GetParam()` the
-/// window.
-class AtEveryWindow : public testing::TestWithParam<Size> {};
-std::string windowName(const testing::TestParamInfo<Size>& info);
-
-#define PLAY_AT_EVERY_WINDOW(Suite) \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(kPlainWindow, kWideWindow, kSquatWindow), windowName)
 
 }  // namespace tansyfold

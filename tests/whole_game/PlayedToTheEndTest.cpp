@@ -2,6 +2,7 @@
 
 #include "game/progress/level/TongGuanView.h"
 #include "game/progress/tutorial/XinShouManager.h"
+#include "support/AtEveryWindow.h"
 #include "whole_game/Child.h"
 
 namespace tansyfold {

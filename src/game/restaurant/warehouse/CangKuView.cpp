@@ -28,61 +28,6 @@ constexpr int kUntickedOpacity = 155;
 /// The x of each entry when a dish has one, two or three needs. Four stay where the scene file has them.
 constexpr float kEntryX[3][3] = {{150}, {0, 300}, {-100, 150, 400}};
 
-/// A step of the tutorial that waits for a tap on the stock icon at this index.
-struct StockLesson {
-    Lesson step;
-    int icon;
-    Lesson next;
-};
-
-constexpr StockLesson kStockLessons[] = {
-    {Lesson::kTapPotato, 0, Lesson::kTapCookFirstDish},
-    {Lesson::kTapMissingPotato, 0, Lesson::kGoToPanelOpening},
-    {Lesson::kTapSaladPotato, 0, Lesson::kTapSaladCucumber},
-    {Lesson::kTapSaladCucumber, 1, Lesson::kTapSaladCarrot},
-    {Lesson::kTapSaladCarrot, 2, Lesson::kTapSaladEgg},
-    {Lesson::kTapSaladEgg, 3, Lesson::kTapSaladEgg},  // Moves on once everything is ticked.
-};
-
-const StockLesson* currentStockLesson() {
-    const auto found =
-        std::ranges::find(kStockLessons, XinShouManager::getInstance().getXinShouIndex(), &StockLesson::step);
-    return found == std::end(kStockLessons) ? nullptr : found;
-}
-
-bool tutorialWantsCookButton() {
-    const XinShouManager& tutorial = XinShouManager::getInstance();
-    return tutorial.isAt(Lesson::kTapCookFirstDish) || tutorial.isAt(Lesson::kTapCookSalad);
-}
-
-/// The checkpoints are saved in the frame that takes the ingredients: the steps after them count on the one,
-/// and the steps before them cannot be played without the other.
-void passCookingLesson() {
-    XinShouManager& tutorial = XinShouManager::getInstance();
-    if (tutorial.isAt(Lesson::kTapCookFirstDish)) {
-        tutorial.setXinShouIndex(Lesson::kAwaitSecondCustomer);
-        tutorial.setXinShouIndex(Lesson::kCookingFirstDish);
-    } else if (tutorial.isAt(Lesson::kTapCookSalad)) {
-        tutorial.setXinShouIndex(Lesson::kTapTasks);
-    }
-}
-
-void startCooking() {
-    sound().playEffect("QX/CK/zhizuo.mp3");
-    passCookingLesson();
-    CaiLiaoManager::getInstance().addZhiZuo();
-
-    CaiManager& dishes = CaiManager::getInstance();
-    const CAI_PRO before = dishes.getCai(dishes.getZhiZuoCai());
-    if (!before.openEffect) dishes.changeCaiOpenEffect(before.id);
-    dishes.changeCaiZhiZuo(before.id);
-    if (before.zhiZuo < kCookingsBeforeQuickCook) {
-        ScreenManager::getInstance().changeScene(recipeSceneOf(before.id));
-    } else {
-        UiLayer::getInstance().open<CangKuKuaiSuView>();
-    }
-}
-
 int stockOf(Ingredient ingredient) {
     return CaiLiaoManager::getInstance().getCaiLiao(ingredient).num;
 }
@@ -205,24 +150,20 @@ void CangKuView::offerCookingIfReady() {
     if (tutorial.isAt(Lesson::kTapSaladEgg)) tutorial.setXinShouIndex(Lesson::kTapCookSalad);
 }
 
-void CangKuView::addXinShou() {
-    XinShouManager& tutorial = XinShouManager::getInstance();
-    if (const StockLesson* lesson = currentStockLesson()) {
-        tutorial.addStep(&ui("cailiao").childAt(lesson->icon));
-    } else if (tutorialWantsCookButton() && cookButton().visible()) {
-        tutorial.addStep(&cookButton());
-    }
-}
+void CangKuView::startCooking() {
+    sound().playEffect("QX/CK/zhizuo.mp3");
+    passCookingLesson();
+    CaiLiaoManager::getInstance().addZhiZuo();
 
-bool CangKuView::takeTutorialTouch(const Node& button) {
-    XinShouManager& tutorial = XinShouManager::getInstance();
-    const StockLesson* lesson = currentStockLesson();
-    const bool wanted = lesson ? &button == &ui("cailiao").childAt(lesson->icon)
-                               : &button == &cookButton() && tutorialWantsCookButton();
-    if (!wanted) return false;
-    tutorial.removeQuan();
-    if (lesson) tutorial.setXinShouIndex(lesson->next);
-    return true;
+    CaiManager& dishes = CaiManager::getInstance();
+    const CAI_PRO before = dishes.getCai(dishes.getZhiZuoCai());
+    if (!before.openEffect) dishes.changeCaiOpenEffect(before.id);
+    dishes.changeCaiZhiZuo(before.id);
+    if (before.zhiZuo < kCookingsBeforeQuickCook) {
+        ScreenManager::getInstance().changeScene(recipeSceneOf(before.id));
+    } else {
+        UiLayer::getInstance().open<CangKuKuaiSuView>();
+    }
 }
 
 void CangKuView::addSellingButtons() {

@@ -31,11 +31,13 @@ private:
     /// Shows what will be left of an ingredient once `amount` is used.
     void addXuQiuNum(Ingredient ingredient, int amount);
     void offerCookingIfReady();
+    static void startCooking();
     void removeChuShou();
 
     void addXinShou();
     /// Whether the tutorial waits for a touch on this button.
     bool takeTutorialTouch(const Node& button);
+    static void passCookingLesson();
 
     Node& needsPanel() const { return ui("zhizuo/xuqiu"); }
     Node& cookButton() const { return ui("zhizuo/zhizuo"); }
