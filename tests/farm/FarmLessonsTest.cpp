@@ -1,15 +1,12 @@
 #include "farm/Homesteads.h"
 #include "game/progress/tutorial/XinShouManager.h"
 #include "support/AtEveryWindow.h"
+#include "support/Looking.h"
 
 namespace tansyfold {
 namespace {
 
 using namespace farming;
-
-Lesson lesson() {
-    return XinShouManager::getInstance().getXinShouIndex();
-}
 
 using FarmLessons = AtEveryWindow;
 PLAY_AT_EVERY_WINDOW(FarmLessons);

@@ -8,6 +8,7 @@
 #include "game/progress/level/DengJiBuZuView.h"
 #include "game/progress/purchase/GouMaiBuGouView.h"
 #include "game/progress/purchase/JiaSuView.h"
+#include "support/Looking.h"
 
 namespace tansyfold {
 namespace {

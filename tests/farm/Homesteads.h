@@ -45,10 +45,6 @@ inline const Homestead kFarm{"farm", CURRENTSCENE::kFarm, "nongchang", "_zhongzi
 inline const Homestead kRanch{"ranch", CURRENTSCENE::kRanch, "muchang", "_dongwu",        5,
                               50,      "cailiao10_num",      150,       "chengjiu3_num1", "chengjiu6_num1"};
 
-inline std::string pictureOf(Node& node) {
-    return node.as<Sprite>()->pictureFile();
-}
-
 inline std::string secondsShown(Player& player, int plot) {
     return farming::partOf(player, "jindu", plot).child<Label>("num").text();
 }

@@ -4,6 +4,7 @@
 
 #include "farm/Homesteads.h"
 #include "support/AtEveryWindow.h"
+#include "support/Looking.h"
 
 namespace tansyfold {
 namespace {

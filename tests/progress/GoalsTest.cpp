@@ -45,7 +45,7 @@ TEST(TaskPanel, TurnsOverToThreeNewTasksThatDoNotLookFinished) {
     for (const std::string row : rows) {
         EXPECT_EQ(player.node(row).scale(), (Vec2{1, 1}));
         EXPECT_NE(textOf(player, row + "/info").find(" 0/"), std::string::npos);
-        EXPECT_EQ(player.node(row + "/jinbi").as<Sprite>()->pictureFile(), "QX/UI/renwu/jiangli.png");
+        EXPECT_EQ(pictureOf(player, row + "/jinbi"), "QX/UI/renwu/jiangli.png");
     }
     EXPECT_FALSE(player.find("duigou"));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/nodes/Label.h"
 #include "game/shell/UiLayer.h"
 #include "player/Player.h"
+#include "support/Looking.h"
 
 namespace tansyfold {
 
@@ -13,10 +13,6 @@ inline constexpr double kPopSeconds = 0.6;
 inline void tapAndSettle(Player& player, std::string_view path) {
     player.tap(path);
     player.wait(kPopSeconds);
-}
-
-inline std::string textOf(const Player& player, std::string_view path) {
-    return player.node(path).as<Label>()->text();
 }
 
 /// A save in which just these tasks are current.

@@ -3,6 +3,7 @@
 #include "game/progress/tutorial/XinShouManager.h"
 #include "game/restaurant/menu/CaiDanView.h"
 #include "restaurant/Kitchens.h"
+#include "support/Looking.h"
 #include "support/Restaurant.h"
 
 namespace tansyfold {
@@ -19,10 +20,6 @@ Vec2 ring(Player& player, const std::string& picture = "") {
 
 void tapRing(Player& player, const std::string& picture = "") {
     player.tap(ring(player, picture));
-}
-
-Lesson lesson() {
-    return XinShouManager::getInstance().getXinShouIndex();
 }
 
 /// The steps between the checkpoints are not saved, so a test that begins at one must set it.

@@ -7,6 +7,7 @@
 #include "game/restaurant/dining/GuKeView.h"
 #include "restaurant/Kitchens.h"
 #include "support/AtEveryWindow.h"
+#include "support/Looking.h"
 #include "support/Restaurant.h"
 
 namespace tansyfold {
@@ -24,10 +25,6 @@ std::vector<int> seatedFigures(const Player& player) {
         figures.push_back(seated ? seated->customer().ren : 0);
     }
     return figures;
-}
-
-std::string pictureOf(const Player& player, std::string_view path) {
-    return player.node(path).as<Sprite>()->pictureFile();
 }
 
 using RestaurantWindows = AtEveryWindow;
@@ -208,8 +205,7 @@ TEST(Restaurant, DecorationsAreBoughtChosenAndKept) {
     player.relaunch();
     player.enter(CURRENTSCENE::kRestaurant);
     for (const char* name : {"penzai", "qiang", "diban", "ditan", "chuang", "yizi"}) {
-        for (Node* each : player.findAll(name))
-            EXPECT_THAT(each->as<Sprite>()->pictureFile(), testing::EndsWith("_3.png"));
+        for (Node* each : player.findAll(name)) EXPECT_THAT(pictureOf(*each), testing::EndsWith("_3.png"));
     }
     EXPECT_EQ(pictureOf(player, "zhuozi"), "QX/CT/zhuozi/zhuozi_3.png");
     for (const Node* door : player.node("men").children()) EXPECT_EQ(door->visible(), door->tag() == 3);

@@ -9,6 +9,7 @@
 #include "game/shell/hud/HudButtons.h"
 #include "game/shell/hud/ZhuUiView.h"
 #include "player/Player.h"
+#include "support/Looking.h"
 
 namespace tansyfold {
 namespace {
@@ -107,17 +108,16 @@ TEST(Hud, UpgradeModeClearsTheColumnsAway) {
 TEST(Hud, APendingLevelUpShowsTheOldLevelAndLocksTheButtons) {
     Player player{afterTutorial({{"dengji", 2}, {"liaoli", 15}, {"jinbi", 4321}, {"cunqianguan", 160}})};
     showHudOf(player, kRestaurant);
-    const auto reads = [&](const char* path) { return player.node(path).as<Label>()->text(); };
     const auto& bar = *player.node("dengji_bar").as<ProgressBar>();
-    EXPECT_EQ(reads("jinbi/num"), "4321");
-    EXPECT_EQ(reads("cunqianguan/num"), "160");
-    EXPECT_EQ(reads("dengji/num"), "2");
+    EXPECT_EQ(textOf(player, "jinbi/num"), "4321");
+    EXPECT_EQ(textOf(player, "cunqianguan/num"), "160");
+    EXPECT_EQ(textOf(player, "dengji/num"), "2");
     EXPECT_EQ(bar.percent(), 50);
     EXPECT_EQ(buttonsThatAnswer(), shownButtons());
 
     DengJiManager::getInstance().setIsShengJi(true);
     player.wait(0.5);
-    EXPECT_EQ(reads("dengji/num"), "1");
+    EXPECT_EQ(textOf(player, "dengji/num"), "1");
     EXPECT_EQ(bar.percent(), 100);
     EXPECT_EQ(buttonsThatAnswer(), Names{});
 }

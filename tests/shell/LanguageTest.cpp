@@ -8,6 +8,7 @@
 #include "game/shell/language/LanguageManager.h"
 #include "game/shell/language/LanguageView.h"
 #include "player/Player.h"
+#include "support/Looking.h"
 
 namespace tansyfold {
 namespace {
@@ -34,9 +35,8 @@ TEST(Language, EachOneCanBePickedAndIsKept) {
         player.tap(button);
         player.waitForScene();
         EXPECT_FALSE(player.sees<LanguageView>());
-        EXPECT_EQ(player.node("title").as<Sprite>()->pictureFile(),
-                  id == 1 ? "QX/KC/biaoti_c.png" : "QX/KC/biaoti_e.png");
-        EXPECT_EQ(ZhuUiView::get().part("caidan").as<Sprite>()->pictureFile(),
+        EXPECT_EQ(pictureOf(player, "title"), id == 1 ? "QX/KC/biaoti_c.png" : "QX/KC/biaoti_e.png");
+        EXPECT_EQ(pictureOf(ZhuUiView::get().part("caidan")),
                   id == 1 ? "QX/CT/caidananniu.png" : "ying/caidananniu.png");
         if (id == 1) {
             player.wait(2);
