@@ -8,6 +8,7 @@
 namespace tansyfold {
 namespace {
 
+/// A stage with a node to run actions on, and a count of the calls they make.
 class Actions : public testing::Test {
 protected:
     Action count() {

@@ -33,6 +33,7 @@ private:
     bool claims_;
 };
 
+/// A stage whose listeners write down the touches they get.
 class Touches : public testing::Test {
 protected:
     Listener& listener(const char* name, bool claims = true) {

@@ -15,6 +15,7 @@ namespace {
 
 using namespace farming;
 
+/// A test that is played once on the farm and once on the ranch.
 class FarmAndRanch : public testing::TestWithParam<Homestead> {
 protected:
     const Homestead& home = GetParam();

@@ -50,6 +50,7 @@ SDL_Event window(Uint8 what) {
     return {.window = {.type = SDL_WINDOWEVENT, .event = what}};
 }
 
+/// The real frame loop, without a display or a sound card.
 class FrameLoopTest : public testing::Test {
 protected:
     Settings headless() const {

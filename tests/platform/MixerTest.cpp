@@ -15,6 +15,7 @@ namespace {
 constexpr int kToneFrames = 8820;
 constexpr float kToneLevel = 0.5f;
 
+/// A mixer and a short tone to play on it.
 class MixerTest : public testing::Test {
 protected:
     /// Encodes 0.2 s of a steady mono tone that ends where it began.

@@ -32,6 +32,7 @@ private:
     rlimit roomy_{};
 };
 
+/// A place for a save, and the lines that the store logs.
 class SqliteStoreTest : public testing::Test {
 protected:
     SqliteStoreTest() {

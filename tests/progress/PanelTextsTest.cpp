@@ -28,6 +28,7 @@ void expectReadable(Node& node) {
     for (Node* child : node.children()) expectReadable(*child);
 }
 
+/// A test that is played in each language.
 class PanelTexts : public testing::TestWithParam<int> {};
 
 TEST_P(PanelTexts, FitTheirBoxesAtAReadableSize) {

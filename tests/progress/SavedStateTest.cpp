@@ -129,6 +129,7 @@ TEST(SavedState, TheTutorialResumesAtItsLastSavedStep) {
     }
 }
 
+/// A test on a save that holds the same wild number under every key.
 class WildSave : public testing::TestWithParam<int> {};
 
 TEST_P(WildSave, LoadsUnchangedAndIsPlayedWithoutACrashOrAWrapAround) {

@@ -58,6 +58,7 @@ TEST_F(WithToddler, TheDaysWorkGoesOnInTurns) {
     });
 }
 
+/// The toddler, let loose in each of the scenes outside the kitchen.
 class ToddlerInScene : public WithToddler, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(, ToddlerInScene,
                          testing::Values(idOf(CURRENTSCENE::kHome), idOf(CURRENTSCENE::kRestaurant),
@@ -80,6 +81,7 @@ TEST_P(ToddlerInScene, LeavesAGameThatCanBePlayedOn) {
     });
 }
 
+/// The toddler, let loose in the recipe of each dish.
 class ToddlerInRecipe : public WithToddler, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(, ToddlerInRecipe, testing::Range(1, idOf(Dish::kGrapeJuice) + 1),
                          testing::PrintToStringParamName());

@@ -31,6 +31,7 @@ SavedValues busyGame() {
     return saved;
 }
 
+/// A test on saves that hold a wild number under one key at a time.
 class OneWildValue : public testing::TestWithParam<int> {};
 
 TEST_P(OneWildValue, UnderAnyKeyIsSurvivedInEveryScene) {

@@ -8,6 +8,7 @@ namespace {
 
 using Actions = std::shared_ptr<const std::vector<Action>>;
 
+/// Runs actions one after the other.
 class Sequence : public Motion {
 public:
     explicit Sequence(Actions actions) : actions_(std::move(actions)) {}
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<Motion> current_;
 };
 
+/// Runs actions side by side until the last has ended.
 class Together : public Motion {
 public:
     explicit Together(const Actions& actions) {
@@ -52,6 +54,7 @@ private:
     std::vector<std::unique_ptr<Motion>> motions_;
 };
 
+/// Runs one action again and again.
 class Repeat : public Motion {
 public:
     Repeat(Action action, double rounds) : action_(std::move(action)), roundsLeft_(rounds) {}

@@ -6,6 +6,7 @@
 namespace tansyfold {
 namespace {
 
+/// Changes something about a node over a set time, along an ease.
 class Tween : public Motion {
 public:
     Tween(double duration, Ease ease, std::function<Tweener(Node&)> begin)
