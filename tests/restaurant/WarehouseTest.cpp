@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/actions/ActionRunner.h"
 #include "engine/nodes/Label.h"
 #include "game/restaurant/warehouse/CangKuKuaiSuView.h"
 #include "game/restaurant/warehouse/CangKuQianWangView.h"
