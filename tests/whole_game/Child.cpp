@@ -7,6 +7,7 @@
 #include "game/farm/care/MuChangHuanShuiView.h"
 #include "game/farm/care/SprayGameView.h"
 #include "game/progress/food/CaiManager.h"
+#include "game/progress/level/DengJiManager.h"
 #include "game/progress/tutorial/XinShouManager.h"
 #include "game/progress/tutorial/XinShouQuanView.h"
 #include "game/restaurant/warehouse/CangKuKuaiSuView.h"
@@ -59,7 +60,7 @@ void Child::finishTutorial() {
 void Child::settle() {
     playOnUntil([this] {
         const bool atLarge = currentScene() >= CURRENTSCENE::kRestaurant && !isRecipe(currentScene());
-        return atLarge && !topPanel() && !ring();
+        return atLarge && !topPanel() && !ring() && !DengJiManager::getInstance().getIsShengJi();
     });
 }
 

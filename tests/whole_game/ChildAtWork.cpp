@@ -79,7 +79,8 @@ void Child::tendPlot() {
     const std::string stock = "cailiao" + std::to_string(idOf(*errand_)) + "_num";
     const int before = saved(stock);
     farming::harvest(*this, plot);
-    if (saved(stock) > before) harvested.insert(*std::exchange(errand_, std::nullopt));
+    if (saved(stock) > before) harvested.insert(*errand_);
+    if (!isShown(header)) errand_.reset();
 }
 
 }  // namespace tansyfold

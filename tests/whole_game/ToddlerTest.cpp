@@ -89,14 +89,15 @@ INSTANTIATE_TEST_SUITE_P(, ToddlerInRecipe, testing::Range(1, idOf(Dish::kGrapeJ
 TEST_P(ToddlerInRecipe, TheDishIsFinishedInTurns) {
     forEachSeed(6, [this](Outset outset) {
         outset.saved = afterTutorial().saved;
-        Child& child = launch(static_cast<Dish>(GetParam()), "", std::move(outset));
+        Child& child = launch(static_cast<Dish>(GetParam()), std::move(outset));
         takeTurnsUntil([] { return !isRecipe(currentScene()); },
                        [&] {
                            if (!MainLayer::sceneView<StepView>()) return std::string();
                            return fmt::format("{} {}", typeid(child.view()).name(), child.step());
                        });
-        // A video doubles the batch.
-        EXPECT_THAT(child.saved(fmt::format("cai{}_num", GetParam())), testing::AnyOf(5, 10));
+        // A video doubles the batch, and the toddler's last turn may have served some of it.
+        const int portions = child.saved(fmt::format("cai{}_num", GetParam())) + child.saved("liaoli");
+        EXPECT_THAT(portions, testing::AnyOf(5, 10));
     });
 }
 
