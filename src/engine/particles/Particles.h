@@ -17,7 +17,6 @@ public:
     const std::string& file() const { return file_; }
     bool loaded() const { return recipe_ != nullptr; }
     int count() const { return static_cast<int>(particles_.size()); }
-    bool emitting() const { return emitting_; }
     /// Those already born live out their time.
     void stop() { emitting_ = false; }
     /// Starts afresh, as if just made.
