@@ -14,6 +14,8 @@
 namespace tansyfold {
 namespace {
 
+constexpr int kPacksToFillTheShelves = 8;
+
 /// One run of the game, from its launch to its violent end.
 struct Life {
     std::uint64_t seed;
@@ -30,11 +32,22 @@ struct Life {
     for (;;) {
         child.tap("chognzhi");
         child.wait(0.5);
-        for (int pack = 0; pack < 12 && child.find("qian1"); ++pack) child.tap(pack % 2 ? "qian1" : "qian2");
+        for (int pack = 0; pack < kPacksToFillTheShelves && child.find("qian1"); ++pack)
+            child.tap(pack % 2 ? "qian1" : "qian2");
         child.settle();
         toddler.play(60);
         child.settle();
     }
+}
+
+/// Leaves room for the packs in the save of a game past its tutorial, and gives that save.
+SavedValues emptyTheShelves(const std::string& file) {
+    SqliteStore store(file);
+    for (const auto& [key, value] : afterTutorial().saved) store.setInt(key, value);
+    for (int id = 1; id <= idOf(Ingredient::kGrape); ++id)
+        store.setInt("cailiao" + std::to_string(id) + "_num", 0);
+    store.commit();
+    return store.values();
 }
 
 /// Lets a process of its own play on the file, and kills it. Gives the number of frames it had finished.
@@ -61,10 +74,11 @@ int playAndKill(const std::string& file, std::uint64_t seed) {
     // The shop's packs are saved in frames close together, so a kill soon after a save often meets the next.
     Random random(seed);
     int status = 0;
-    for (const int saves = 1 + random.below(40); progress.saves < saves; std::this_thread::yield()) {
+    for (const int saves = 1 + random.below(seed % 3 ? kPacksToFillTheShelves - 2 : 30);
+         progress.saves < saves; std::this_thread::yield()) {
         if (waitpid(game, &status, WNOHANG) != 0) throw PlayError("the game ended by itself");
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random.below(1500)));
+    std::this_thread::sleep_for(std::chrono::microseconds(random.below(600)));
     kill(game, SIGKILL);
     waitpid(game, &status, 0);
     const int frames = progress.frames;
@@ -96,21 +110,16 @@ INSTANTIATE_TEST_SUITE_P(, KilledAnywhere, testing::Range(0, kShares));
 TEST_P(KilledAnywhere, TheSaveOpensAndIsThatOfTheLastFrame) {
     const TempFolder folder;
     const std::string file = folder.path() / "save.db";
-    {
-        SqliteStore store(file);
-        for (const auto& [key, value] : afterTutorial({{"dengji", 3}}).saved) store.setInt(key, value);
-        store.commit();
-    }
 
     // All the forking comes first: playing starts threads, which a fork would leave behind.
     std::vector<Life> lives;
-    SavedValues save = SqliteStore(file).values();
     for (const std::uint64_t seed : seeds(kKills)) {
         if (static_cast<int>(seed % kShares) != GetParam()) continue;
+        const SavedValues before = emptyTheShelves(file);
         const int frames = playAndKill(file, seed);
         SqliteStore store(file);
         ASSERT_FALSE(store.takeTrouble()) << "seed " << seed;
-        lives.push_back({seed, std::exchange(save, store.values()), frames, save});
+        lives.push_back({seed, before, frames, store.values()});
     }
 
     int whileSaving = 0;
