@@ -11,7 +11,7 @@
 namespace tansyfold {
 namespace {
 
-constexpr int kLargestSide = 8192;
+constexpr int kLargestSide = 4096;  // as much as the game decodes
 
 void unpremultiply(std::span<const uint32_t> pixels, png_byte* out) {
     for (const uint32_t pixel : pixels) {

@@ -8,6 +8,25 @@
 #include "engine/draw/Picture.h"
 
 namespace tansyfold {
+namespace {
+
+/// Moves an upright quad that is as large as its texels onto whole pixels, where it is both sharper and
+/// cheaper to draw.
+void snapToPixels(Quad& quad, Vec2 texels) {
+    constexpr float kUnseen = 0.01f;
+    const Vec2 topLeft = quad.corners[3].position;
+    const Vec2 along = quad.corners[2].position - topLeft;
+    const Vec2 down = quad.corners[0].position - topLeft;
+    if ((along - Vec2{texels.x, 0}).length() > kUnseen || (down - Vec2{0, texels.y}).length() > kUnseen)
+        return;
+
+    // Halves are common, and must all go the same way whatever rounding errors they carry.
+    const auto whole = [](float pixel) { return std::floor(pixel + 0.5f + kUnseen); };
+    const Vec2 shift = Vec2{whole(topLeft.x), whole(topLeft.y)} - topLeft;
+    for (Vertex& corner : quad.corners) corner.position += shift;
+}
+
+}  // namespace
 
 Canvas::Canvas(Graphics& graphics, Size points, Rect viewport)
     : graphics_(graphics),
@@ -71,6 +90,7 @@ void Canvas::drawPicture(Picture& picture, Rect area, Color tint, Rect part, Ble
     if (!level) return;
     drawTexture(level->texture.get(), area, tint, part, blend);
     quads_.back().silhouette = &level->silhouette;
+    snapToPixels(quads_.back(), level->texels.at({part.width, part.height}));
 }
 
 void Canvas::drawTexture(const Texture* texture, Rect area, Color tint, Rect part, Blend blend) {

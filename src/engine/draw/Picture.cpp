@@ -95,7 +95,9 @@ void Picture::upload(Graphics& graphics, Image image, std::size_t first, std::si
     for (std::size_t level = first; level <= last; ++level) {
         if (level > first) image = image.halved();
         if (levels_[level]) continue;
-        levels_[level] = Level{image.empty() ? nullptr : graphics.createTexture(image), Silhouette(image)};
+        levels_[level] = Level{image.empty() ? nullptr : graphics.createTexture(image),
+                               Silhouette(image),
+                               {static_cast<float>(image.width()), static_cast<float>(image.height())}};
     }
 }
 

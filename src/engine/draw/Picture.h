@@ -17,6 +17,7 @@ public:
     struct Level {
         std::unique_ptr<Texture> texture;
         Silhouette silhouette;
+        Size texels;
     };
 
     /// A resource, drawn at twice the design size. A missing one is logged, and has no size.
