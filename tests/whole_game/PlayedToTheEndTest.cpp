@@ -8,18 +8,20 @@
 namespace tansyfold {
 namespace {
 
+constexpr int kBubbleOpenFrame = 32;
+
 using WholeTutorial = AtEveryWindow;
 PLAY_AT_EVERY_WINDOW(WholeTutorial);
 
 TEST_P(WholeTutorial, IsFinishedByFollowingRingsAndHands) {
     Child child{Outset{.window = GetParam()}};
     std::vector<int> lessons{0};
-    int framesInLesson = 0;
+    int framesRinged = 0;
     child.onFrame = [&] {
         const int lesson = idOf(XinShouManager::getInstance().getXinShouIndex());
+        framesRinged = lesson == lessons.back() && child.find("xinshou_quan") ? framesRinged + 1 : 0;
         if (lesson != lessons.back()) lessons.push_back(lesson);
-        framesInLesson = child.find("xinshou_quan") ? framesInLesson + 1 : 0;
-        if (framesInLesson == 34) child.gallery("tutorial/" + std::to_string(lesson));
+        if (framesRinged == kBubbleOpenFrame) child.gallery("tutorial/" + std::to_string(lesson));
     };
     child.finishTutorial();
 
