@@ -41,7 +41,7 @@ std::string portionsKey() {
 }  // namespace
 
 Cook::Cook(Dish dish, Outset outset, HostScript script)
-    : Cook(dish, "", std::move(outset), std::move(script)) {}
+    : Cook(dish, cardOf(dish).subject, std::move(outset), std::move(script)) {}
 
 Cook::Cook(Dish dish, std::string subject, Outset outset, HostScript script)
     : Player(std::move(outset), std::move(script)), subject_(std::move(subject)) {
@@ -171,26 +171,26 @@ void Cook::pressNext() {
 void Cook::expectDishFinished() {
     waitFor<ZhiZuoJiaBeiView>();
     wait(1);
-    gallery(subject() + "/finished");
+    keepPicture("finished");
     EXPECT_EQ(saved(portionsKey()), portionsBefore_ + 5);
     EXPECT_EQ(loops(), std::vector<std::string>{});
     expectNoHand();
 }
 
-std::string Cook::subject() const {
-    return subject_.empty() ? cardOf(dish()).subject : subject_;
+void Cook::keepPicture(const std::string& name) {
+    if (!subject_.empty()) gallery(subject_ + '/' + name);
 }
 
 std::string Cook::pictureName() const {
     // A panel goes by the step of the screen that opened it, and then by its own.
     const auto* screen = view().as<StepPanel>() ? view().parentAs<StepView>() : nullptr;
     const std::string prefix = screen ? fmt::format("{:03}_", screen->getStep()) : "";
-    return fmt::format("{}/{}{:03}", subject(), prefix, step());
+    return fmt::format("{}{:03}", prefix, step());
 }
 
 void Cook::snap(const std::string& suffix) {
     const std::string name = pictureName() + suffix;
-    if (snapped_.insert(name).second) gallery(name);
+    if (snapped_.insert(name).second) keepPicture(name);
 }
 
 void Cook::afterFrame() {
@@ -207,7 +207,7 @@ void Cook::afterFrame() {
 
     // A short step keeps its early picture; a longer one replaces it once its hands and tools have arrived.
     ++framesInStep_;
-    if (framesInStep_ == kEarlyPictureFrame || framesInStep_ == kPictureFrame) gallery(pictureName());
+    if (framesInStep_ == kEarlyPictureFrame || framesInStep_ == kPictureFrame) keepPicture(pictureName());
 }
 
 }  // namespace tansyfold

@@ -21,7 +21,7 @@ public:
     static constexpr Vec2 kBladeMiddle{0.36f, 0.74f};
     static constexpr Vec2 kPeelerTip{0.26f, 0.73f};
 
-    /// Launches the game, and can cook whichever recipe it comes to.
+    /// Launches the game, and can cook whichever recipe it comes to. This cook leaves the gallery alone.
     explicit Cook(Outset outset, HostScript script = {}) : Player(std::move(outset), std::move(script)) {}
     /// Goes straight into the recipe of `dish`.
     explicit Cook(Dish dish, Outset outset = afterTutorial(), HostScript script = {});
@@ -110,7 +110,7 @@ private:
     static Node* draggedCopy();
     void waitOrThrow(const std::function<bool()>& condition, std::string_view what);
     Node& ready(std::string_view pattern);
-    std::string subject() const;
+    void keepPicture(const std::string& name);
     std::string pictureName() const;
 
     std::string subject_;
