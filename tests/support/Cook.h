@@ -25,7 +25,8 @@ public:
     explicit Cook(Outset outset, HostScript script = {}) : Player(std::move(outset), std::move(script)) {}
     /// Goes straight into the recipe of `dish`.
     explicit Cook(Dish dish, Outset outset = afterTutorial(), HostScript script = {});
-    /// The same, with its pictures going to the gallery's folder `subject` instead of the dish's own.
+    /// The same, with its pictures going to the gallery's folder `subject` instead of the dish's own, or
+    /// nowhere when that is empty.
     Cook(Dish dish, std::string subject, Outset outset, HostScript script = {});
 
     /// The scene in which a dish is cooked.

@@ -11,7 +11,9 @@ namespace tansyfold {
 /// and by cooking and growing whatever the customers order. Being stuck throws `PlayError`.
 class Child : public Cook {
 public:
-    using Cook::Cook;
+    /// Neither leaves pictures of cooking steps in the gallery; those are the recipes' own tests' to take.
+    explicit Child(Outset outset, HostScript script = {}) : Cook(std::move(outset), std::move(script)) {}
+    Child(Dish dish, Outset outset) : Cook(dish, "", std::move(outset)) {}
 
     /// Makes one move after the other until the condition holds between two of them.
     void playOnUntil(const std::function<bool()>& condition, double mostSeconds = 30 * 60);
