@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Label.h"
+#include "game/shell/ScreenManager.h"
 #include "game/shell/language/LanguageManager.h"
 
 namespace tansyfold {
@@ -18,10 +19,14 @@ float shiftInto(float start, float end, float limit) {
     return std::max(0.f, -start) - std::max(0.f, end - limit);
 }
 
-/// A bubble that has no room on its own side of the ring goes to the other side.
+/// A bubble that has no room on its own side of the ring goes to the other side. A wider window's margins do
+/// not count as room, so that it covers the same things at every shape.
 void chooseSide(Node& bubble) {
+    const Rect room =
+        Rect::around(stage().windowSize().centre(), kDesignSize * ScreenManager::getScreenSmallScale());
     const Rect box = bubble.worldBox();
-    if (shiftInto(box.x, box.right(), stage().windowSize().width) != 0) bubble.setX(-bubble.position().x);
+    const float side = bubble.position().x;
+    if (side > 0 ? box.right() > room.right() : box.x < room.x) bubble.setX(-side);
 }
 
 void keepInWindow(Node& node) {
