@@ -132,6 +132,10 @@ TEST(PiggyBank, PaysOutOnlyForAVideoWatchedToItsEnd) {
                   {.video = HostScript::Video::kClosedEarly}};
     player.enter(CURRENTSCENE::kRestaurant);
     tapAndSettle(player, "cunqianguan");
+    tapAndSettle(player, "close");
+    EXPECT_FALSE(player.sees<CunQianGuanView>());
+
+    tapAndSettle(player, "cunqianguan");
     player.gallery("progress/piggy_bank");
     tapAndSettle(player, "shipin");
     player.wait(1);
