@@ -116,6 +116,7 @@ TEST_F(RewardVideo, PaysOnceForEachVideoWatchedToItsEnd) {
         end(HostEvent::kRewardVideoCloseComplete);
         end(HostEvent::kRewardVideoCloseComplete);
         EXPECT_EQ(rewards, paid);
+        EXPECT_EQ(RewardVideoManager::getInstance().getOpenLock(), offer.get()) << "it still waits";
     }
 }
 
@@ -136,6 +137,7 @@ TEST_F(RewardVideo, APanelThatHasGoneIsNotPaid) {
     offer->remove();
     end(HostEvent::kRewardVideoCloseComplete);
     EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(RewardVideoManager::getInstance().getOpenLock(), nullptr);
     EXPECT_FALSE(player.find("video_loading"));
 }
 
