@@ -84,6 +84,8 @@ TEST(HitTest, WantsANodeThatCanBeSeenAndForgivesByTheSmallScale) {
     EXPECT_FALSE(HitTest::getIsClickNode(prop, {100, 100}));
     prop.setOpacity(1);
     EXPECT_TRUE(HitTest::getIsClickNode(prop, {100, 100}));
+    group.setOpacity(0);
+    EXPECT_TRUE(HitTest::getIsClickNode(prop, {100, 100})) << "the node's own opacity counts";
     group.setVisible(false);
     EXPECT_FALSE(HitTest::getIsClickNode(prop, {100, 100}));
 }

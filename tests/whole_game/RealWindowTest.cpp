@@ -118,5 +118,19 @@ TEST_F(RealWindow, WithoutADisplayThereIsOneClearLine) {
     EXPECT_THAT(folder.read("game.log"), testing::MatchesRegex("tansyfold: [^\n]*display[^\n]*\n"));
 }
 
+TEST_F(RealWindow, WithoutItsResourcesOrBesideAnotherCopyThereIsOneClearLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    const std::filesystem::path alone = folder / "alone";
+    std::filesystem::create_directory(alone);
+    std::filesystem::copy_file(program(), alone / "tansyfold");
+    EXPECT_EQ(
+        Process({alone / "tansyfold", "--save", folder / "save.db"}, folder / "alone.log").waitForExit(), 1);
+    EXPECT_THAT(folder.read("alone.log"), testing::MatchesRegex("tansyfold: [^\n]*resources[^\n]*\n"));
+
+    const SqliteStore playing(folder / "save.db");
+    EXPECT_EQ(Process({program(), "--save", folder / "save.db"}, folder / "second.log").waitForExit(), 1);
+    EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"));
+}
+
 }  // namespace
 }  // namespace tansyfold
