@@ -168,6 +168,21 @@ TEST(DesktopHost, ThePoliciesOwnUpToAServer) {
     }
 }
 
+TEST(DesktopHost, ThePolicyNamesTheFolderThatTheSaveIsInByDefault) {
+    setenv("HOME", "/home/mia", 1);
+    for (const char* data : {"", "/srv/family computer/data"}) {
+        setenv("XDG_DATA_HOME", data, 1);
+        Desk desk(false, {.window = kSquatWindow});
+        desk.ask(kOnYinSiZhengCe);
+        const std::string folder =
+            *data ? "/srv/family computer/data/tansyfold" : "/home/mia/.local/share/tansyfold";
+        const std::string text = desk.text();
+        EXPECT_NE(text.find("delete the folder " + folder + "."), std::string::npos) << text;
+        EXPECT_NE(text.find("删除文件夹 " + folder + " 即可"), std::string::npos) << text;
+    }
+    unsetenv("XDG_DATA_HOME");
+}
+
 TEST(DesktopHost, ALongPageCanBeReadToItsEndInEveryWay) {
     Desk desk(true, {.window = kSquatWindow});
     const std::function<void()> ways[] = {

@@ -46,7 +46,7 @@ void setServer(Settings& settings, const std::string& url) {
 }  // namespace
 
 CommandLine::CommandLine(std::span<const char* const> arguments, std::ostream& out, std::ostream& error) {
-    settings.save = dataFolder() / "tansyfold" / "save.db";
+    settings.save = gameFolder() / "save.db";
 
     CLI::App app("Tansyfold, a cooking, restaurant and farming game for small children.", "tansyfold");
     const auto addValue = [&](const char* name, const char* kind, auto set, const std::string& help) {

@@ -6,6 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/Files.h"
+#include "hosts/desktop/system/Folders.h"
 
 namespace tansyfold {
 namespace {
@@ -15,6 +16,15 @@ constexpr float kSectionGap = 18;
 constexpr float kArrowStep = 0.7f;
 constexpr float kArrowSeconds = 0.2f;
 
+/// The text of a page, with the place that it stands for put in.
+std::string filledIn(std::string text) {
+    constexpr std::string_view kFolder = "{folder}";
+    if (const std::size_t at = text.find(kFolder); at != std::string::npos) {
+        text.replace(at, kFolder.size(), gameFolder().string());
+    }
+    return text;
+}
+
 /// Fills a section that hangs from its origin, and gives its height.
 float fill(Scene& section, pugi::xml_node text) {
     section.child<Sprite>("icon").setPicture(text.attribute("icon").value());
@@ -23,7 +33,7 @@ float fill(Scene& section, pugi::xml_node text) {
         const Node& column = section.child(language);
         column.child<Label>("heading").setText(text.child(language).attribute("heading").value());
         Label& body = column.child<Label>("body");
-        body.setText(text.child_value(language));
+        body.setText(filledIn(text.child_value(language)));
         height = std::max(height, -(column.position().y + body.box().y));
     }
     return height + kSectionGap;

@@ -26,6 +26,10 @@ fs::path dataFolder() {
     return baseFolder("XDG_DATA_HOME", ".local/share");
 }
 
+fs::path gameFolder() {
+    return dataFolder() / "tansyfold";
+}
+
 fs::path picturesFolder() {
     constexpr std::string_view kEntry = "XDG_PICTURES_DIR=\"";
     constexpr std::string_view kHome = "$HOME/";
