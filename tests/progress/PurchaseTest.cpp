@@ -7,6 +7,8 @@
 #include "game/progress/purchase/GouMaiBuGouView.h"
 #include "game/progress/purchase/JiaSuView.h"
 #include "game/shell/EffectLayer.h"
+#include "game/shell/hud/HudButtons.h"
+#include "game/shell/hud/ZhuUiView.h"
 #include "progress/Panels.h"
 
 namespace tansyfold {
@@ -61,6 +63,20 @@ TEST(Decorations, APurchaseChangesCoinsItemTaskAndAchievementsInOneFrameAndOnlyO
     tapAndSettle(player, "close");
     EXPECT_FALSE(player.sees<ZhuangXiuView>());
     EXPECT_EQ(player.saved("zhuangxiu_ditan"), 2);
+}
+
+TEST(Decorations, TheDrawerLeavesTheHudFreeAtEveryShape) {
+    for (const Size window : {kPlainWindow, kWideWindow, kSquatWindow}) {
+        Player player{afterTutorial({}, window)};
+        player.enter(CURRENTSCENE::kRestaurant);
+        tapAndSettle(player, "zhuangxiu");
+        const Rect close = player.node("close").worldBox();
+        for (const HudButton& button : hudButtons()) {
+            const Node& shown = ZhuUiView::get().part(button.name);
+            EXPECT_FALSE(Player::isShown(shown) && shown.worldBox().intersects(close))
+                << button.name << " at " << window.width << "x" << window.height;
+        }
+    }
 }
 
 TEST(Decorations, DecliningOrBeingOneCoinShortChangesNothing) {
