@@ -11,6 +11,8 @@ namespace {
 
 /// Opens a panel over whatever recipe is at hand, and counts its reports.
 struct CookingPanel : testing::Test {
+    CookingPanel() { cook.pictureEveryStep(); }
+
     template <class Panel, class... Args>
     void open(Args&&... args) {
         cook.waitUntil([this] { return cook.step() != kStepBuilt; });

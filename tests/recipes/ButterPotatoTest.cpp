@@ -24,6 +24,7 @@ struct PotatoCook : Cook {
         playTo(Oven::kBaked);
         waitFor<ShiBaiView>();
         wait(1);
+        keep("");
     }
     void buySkip() {
         tap("tiaoguo");
@@ -37,6 +38,7 @@ PLAY_AT_EVERY_WINDOW(ButterPotatoWindows);
 
 TEST_P(ButterPotatoWindows, IsCookedByTouchAlone) {
     PotatoCook cook{afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
 }
 

@@ -21,10 +21,10 @@ struct CurryCook : Cook {
         turnHeatTo(*this, HeatButtons::kFull);
         waitUntil([this] { return find("jian_action"); });
         wait(0.4);
-        snap("_boiling_over");
+        keep("_boiling_over");
         waitFor<ShiBaiView>();
         wait(1);
-        snap("_failed");
+        keep("_failed");
     }
 };
 
@@ -33,6 +33,7 @@ PLAY_AT_EVERY_WINDOW(CurryChickenWindows);
 
 TEST_P(CurryChickenWindows, IsCookedByTouchAlone) {
     CurryCook cook{afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
 }
 

@@ -31,6 +31,7 @@ PLAY_AT_EVERY_WINDOW(FriedShrimpWindows);
 
 TEST_P(FriedShrimpWindows, IsCookedByTouchAlone) {
     ShrimpCook cook{afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
 }
 
@@ -40,7 +41,7 @@ TEST(FriedShrimp, ThePanelStaysUntilTheLastPieceIsOffAndYieldsOneShrimp) {
     cook.wait(1);
     const Nodes shell = cook.view().nodes(kShell);
     cook.drag(Cook::centreOf(*shell.front()), Cook::centreOf(*shell[3]));
-    cook.snap("_half_peeled");
+    cook.keep("_half_peeled");
     cook.wait(2);
     ASSERT_TRUE(cook.sees<ZhaXiaXiaView>());
     EXPECT_TRUE(cook.find("tishiquan_head"));
@@ -75,7 +76,7 @@ TEST(FriedShrimp, EachCutShredsAPieceAndTheLastShredsTwo) {
         cook.follow(cook.part("shengcai/jindu").childAt(line++), Cook::kBladeMiddle);
         EXPECT_EQ(cook.shown("shengcai/shengcaisi/*"), shredded);
         EXPECT_EQ(cook.shown("shengcai/shengcai/*"), 5 - shredded);
-        if (shredded == 2) cook.snap("_half_shredded");
+        if (shredded == 2) cook.keep("_half_shredded");
     }
     cook.putDown();
     EXPECT_EQ(cook.step(), Board::kEnd);
@@ -133,7 +134,7 @@ TEST(FriedShrimp, FriesFromTheFirstShrimpUntilTheStoveIsSwitchedOff) {
     cook.playTo(Wok::kFry);
     EXPECT_FALSE(cook.find("move_head"));
     cook.wait(2.5);
-    cook.snap("_halfway");
+    cook.keep("_halfway");
     cook.tap(cook.part("guo/luzao"));
     cook.wait(1.5);
     EXPECT_EQ(cook.step(), Wok::kFry);
@@ -159,7 +160,7 @@ TEST(FriedShrimp, TheTongsHoldOneShrimpAndKeepItWhenPutDown) {
     cook.putDown();
     EXPECT_EQ(cook.shown("chaoguo/shu/*"), 3);
     EXPECT_EQ(cook.shown("jiazi/xia"), 1);
-    cook.snap("_put_down_full");
+    cook.keep("_put_down_full");
 
     cook.playTo(Wok::kEnd);
     EXPECT_EQ(cook.shown("chengpin/chengpin/*"), 4);

@@ -36,23 +36,28 @@ using FruitJuiceWindows = AtEveryWindow;
 PLAY_AT_EVERY_WINDOW(FruitJuiceWindows);
 
 TEST_P(FruitJuiceWindows, AppleJuiceIsMadeByTouchAlone) {
-    JuiceCook{Dish::kAppleJuice, GetParam()}.finishDish();
+    JuiceCook cook{Dish::kAppleJuice, GetParam()};
+    cook.pictureEveryStep();
+    cook.finishDish();
 }
 
 TEST_P(FruitJuiceWindows, OrangeJuiceIsMadeByTouchAlone) {
     JuiceCook cook{Dish::kOrangeJuice, GetParam()};
+    cook.pictureEveryStep();
     cook.finishDish();
     EXPECT_EQ(cook.heard("qie.mp3"), 4 + 3) << "four cuts through the orange, and one for each slice";
 }
 
 TEST_P(FruitJuiceWindows, StrawberryJuiceIsMadeByTouchAlone) {
     JuiceCook cook{Dish::kStrawberryJuice, GetParam()};
+    cook.pictureEveryStep();
     cook.finishDish();
     EXPECT_EQ(cook.heard("qie.mp3"), 3 * 2);
 }
 
 TEST_P(FruitJuiceWindows, GrapeJuiceIsMadeByTouchAlone) {
     JuiceCook cook{Dish::kGrapeJuice, GetParam()};
+    cook.pictureEveryStep();
     cook.finishDish();
     EXPECT_EQ(cook.heard("qie.mp3"), 6 * 2);
 }

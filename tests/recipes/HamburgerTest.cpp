@@ -26,6 +26,7 @@ PLAY_AT_EVERY_WINDOW(HamburgerWindows);
 
 TEST_P(HamburgerWindows, IsCookedByTouchAlone) {
     BurgerCook cook{afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
 }
 

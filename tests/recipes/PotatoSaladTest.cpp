@@ -22,6 +22,7 @@ PLAY_AT_EVERY_WINDOW(PotatoSaladWindows);
 
 TEST_P(PotatoSaladWindows, IsCookedByTouchAlone) {
     Cook cook{Dish::kPotatoSalad, afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
 }
 
@@ -105,7 +106,7 @@ TEST(PotatoSalad, TheEggPanelOpensOnceAndStrayTapsInItChangeNothing) {
     cook.pickUp("dao");
     for (Node* line : cook.view().nodes("jindu/*")) cook.follow(*line, Cook::kKnifeTip);
     cook.wait(0.4);
-    cook.snap("_diced");
+    cook.keep("_diced");
     EXPECT_NEAR(piece.worldPosition().x, corner.x - 27, 0.1);
     EXPECT_NEAR(piece.worldPosition().y, corner.y - 24, 0.1);
     cook.up();

@@ -28,6 +28,7 @@ PLAY_AT_EVERY_WINDOW(SalmonWindows);
 
 TEST_P(SalmonWindows, IsCookedByTouchAlone) {
     SalmonCook cook{afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
     EXPECT_EQ(cook.heard("QX/CF/jianyu/pai.mp3"), 3) << "three cloves are smashed";
 }

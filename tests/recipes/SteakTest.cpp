@@ -20,6 +20,7 @@ PLAY_AT_EVERY_WINDOW(SteakWindows);
 
 TEST_P(SteakWindows, IsCookedByTouchAlone) {
     Cook cook{Dish::kSteak, afterTutorial({}, GetParam())};
+    cook.pictureEveryStep();
     cook.finishDish();
 }
 

@@ -171,7 +171,7 @@ void Cook::pressNext() {
 void Cook::expectDishFinished() {
     waitFor<ZhiZuoJiaBeiView>();
     wait(1);
-    keepPicture("finished");
+    if (everyStep_) keepPicture("finished");
     EXPECT_EQ(saved(portionsKey()), portionsBefore_ + 5);
     EXPECT_EQ(loops(), std::vector<std::string>{});
     expectNoHand();
@@ -189,6 +189,10 @@ std::string Cook::pictureName() const {
 }
 
 void Cook::snap(const std::string& suffix) {
+    if (everyStep_) keep(suffix);
+}
+
+void Cook::keep(const std::string& suffix) {
     const std::string name = pictureName() + suffix;
     if (snapped_.insert(name).second) keepPicture(name);
 }
@@ -207,7 +211,9 @@ void Cook::afterFrame() {
 
     // A short step keeps its early picture; a longer one replaces it once its hands and tools have arrived.
     ++framesInStep_;
-    if (framesInStep_ == kEarlyPictureFrame || framesInStep_ == kPictureFrame) keepPicture(pictureName());
+    if (everyStep_ && (framesInStep_ == kEarlyPictureFrame || framesInStep_ == kPictureFrame)) {
+        keepPicture(pictureName());
+    }
 }
 
 }  // namespace tansyfold

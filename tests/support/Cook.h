@@ -45,6 +45,9 @@ public:
     }
     /// Plays to the end, and checks it as `expectDishFinished` does.
     void finishDish();
+    /// Leaves a picture of every step and gesture in the gallery. Only a recipe's play-through from start to
+    /// end does this, so that no other test's odd moment takes the place of a step's picture.
+    void pictureEveryStep() { everyStep_ = true; }
 
     // Looking
 
@@ -99,8 +102,11 @@ public:
     void follow(Node& path, Vec2 tip, int count = 1000);
     /// Lifts the finger and waits until the copy has gone.
     void putDown();
-    /// Adds one more picture of the current step to the gallery, once for each suffix.
+    /// Adds one more picture of the current step to the gallery, once for each suffix, when this cook
+    /// pictures every step.
     void snap(const std::string& suffix);
+    /// The same in any test: a picture of a moment that only this test shows.
+    void keep(const std::string& suffix);
 
 protected:
     void afterFrame() override;
@@ -121,6 +127,7 @@ private:
     GAME_STEP watchedStep_ = kStepBuilt;
     int framesInStep_ = 0;
     bool followingCard_ = false;
+    bool everyStep_ = false;
     std::set<std::string> snapped_;
 };
 
