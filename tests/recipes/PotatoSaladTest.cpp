@@ -116,6 +116,17 @@ TEST(PotatoSalad, TheEggPanelOpensOnceAndStrayTapsInItChangeNothing) {
     EXPECT_EQ(cook.step(), Bowl::kAskForCucumber);
 }
 
+TEST(PotatoSalad, TheShelledEggHidesItsYolkUntilTheFirstCut) {
+    Cook cook{Dish::kPotatoSalad};
+    cook.playTo(Egg::kDice);
+    EXPECT_EQ(cook.shown("baidan"), 1);
+    cook.pickUp("dao");
+    cook.follow(*cook.view().nodes("jindu/*").front(), Cook::kKnifeTip);
+    cook.wait(0.4);
+    EXPECT_EQ(cook.shown("baidan"), 0);
+    cook.up();
+}
+
 TEST(PotatoSalad, StirringTakes150MovesAndServingThreeSpoonfuls) {
     constexpr Vec2 kSpoonBowl{0.2f, 0.15f};
     Cook cook{Dish::kPotatoSalad};

@@ -10,6 +10,9 @@ namespace {
 
 /// Lines 1 to 3 slice the egg; 4 to 6 cut across the slices.
 constexpr int kFirstCrossCut = 4;
+/// The smooth white of the shelled egg, which hides the yolk until the knife opens it.
+constexpr char kWholeEgg[] = "baidan";
+constexpr float kOpenSeconds = 0.15f;
 
 }  // namespace
 
@@ -45,13 +48,22 @@ void TuDouShaLaJiDanView::awaitDicing() {
         .lines = "jindu",
         .hint = Hint::kHandAbove,
         .turned = [](int tag) { return tag >= kFirstCrossCut; },
-        .onCut = [this](int tag) { partPieces(tag); },
+        .onCut =
+            [this](int tag) {
+                openEgg();
+                partPieces(tag);
+            },
         .next =
             [this] {
                 node("dao").setOpacity(0);
                 finish();
             },
     });
+}
+
+void TuDouShaLaJiDanView::openEgg() {
+    Node& whole = node(kWholeEgg);
+    if (whole.visible()) whole.run(fadeOut(kOpenSeconds) >> hide());
 }
 
 void TuDouShaLaJiDanView::partPieces(int tag) {

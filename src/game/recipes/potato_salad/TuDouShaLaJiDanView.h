@@ -16,6 +16,8 @@ protected:
 private:
     void bringKnife();
     void awaitDicing();
+    /// At the first cut, the whole egg gives way to its pieces and their yolk.
+    void openEgg();
     /// Parts the pieces that the line with this tag has cut.
     void partPieces(int tag);
 };
