@@ -9,9 +9,9 @@ namespace tansyfold {
 namespace {
 
 /// The viewport is judged in squares of this many pixels a side.
-constexpr float kCell = 16;
+constexpr float kCell = 8;
 /// Cutting up anything smaller costs the device more than it saves.
-constexpr float kLeastAreaToCut = 48 * 48;
+constexpr float kLeastAreaToCut = 24 * 24;
 
 /// Cells from the first column and row up to, but without, the second.
 struct Cells {
