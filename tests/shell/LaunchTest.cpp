@@ -114,6 +114,11 @@ TEST(Home, EverythingToTouchIsInsideTheWindowAndApartAtEveryShape) {
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
         }
+        // The fox beside the stall is not hidden behind the balloons or the button they rise from.
+        const Rect foxHead = player.node("fox").childAt(2).worldBox();
+        EXPECT_FALSE(foxHead.intersects(player.node("moregames").worldBox()));
+        for (const Node* balloon : player.node("addMoreView/root").children())
+            EXPECT_FALSE(foxHead.intersects(balloon->childAt(1).worldBox())) << "balloon " << balloon->tag();
         player.tap("fcm");
         EXPECT_EQ(player.asked(HostCall::kShowZfcmJiSuan), 1);
     }
