@@ -24,7 +24,7 @@ struct PotatoCook : Cook {
         playTo(Oven::kBaked);
         waitFor<ShiBaiView>();
         wait(1);
-        keep("");
+        keep("");  // Only a burnt bake shows the failure panel, so the play-through never pictures it.
     }
     void buySkip() {
         tap("tiaoguo");
