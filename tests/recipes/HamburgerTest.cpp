@@ -86,6 +86,19 @@ TEST(Hamburger, ASpatulaHeldOverThePanFlipsEachPattyOnceAndThenDoesNothing) {
     EXPECT_EQ(cook.step(), Pan::kFrySecondSide);
 }
 
+TEST(Hamburger, TheSpatulaWaitsWhereAFlipOrALiftHidItWhileTheFingerMovesOn) {
+    BurgerCook cook;
+    for (const GAME_STEP step : {Pan::kFlip, Pan::kStack}) {
+        SCOPED_TRACE(step);
+        cook.playTo(step);
+        cook.wait(2.5);
+        cook.pickUp("cailiao/muchan");
+        expectToolToWaitForItsClip(cook, "chao", kSpatulaBlade);
+        cook.putDown();
+    }
+    cook.finishDish();
+}
+
 TEST(Hamburger, APattyLetGoFallsBackIntoThePanAndAnEmptyPanGivesNoMore) {
     BurgerCook cook;
     cook.playTo(Pan::kStack);

@@ -95,6 +95,15 @@ TEST(Salmon, TheTongsTurnOnePieceASecondAndItsFriedSideTakesItsPlace) {
     EXPECT_EQ(cook.step(), Pan::kTurnFish);
 }
 
+TEST(Salmon, TheTongsWaitWhereATurnHidThemWhileTheFingerMovesOn) {
+    SalmonCook cook;
+    cook.playTo(Pan::kTurnFish);
+    cook.pickUp("cailiao/cailiao2/jiazi");
+    expectToolToWaitForItsClip(cook, "chaoguo/yupai/#2", kTongsGrip);
+    EXPECT_EQ(cook.tagsShown("chaoguo/yupai/*"), (std::vector{1, 2, 4})) << "one turn, and no more";
+    cook.putDown();
+}
+
 TEST(Salmon, TheLastTurnDoesNotBringBackTheWineThatWasPouredMeanwhile) {
     SalmonCook cook;
     cook.playTo(Pan::kTurnFish);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/cooking/stove/HeatButtons.h"
+#include "game/shell/EffectLayer.h"
 
 namespace tansyfold {
 namespace {
@@ -34,6 +35,17 @@ void dip(Cook& cook, std::string_view node, Vec2 tip) {
                [&] { return !cook.inHand() || isFull(*cook.inHand()) != wasFull; });
     cook.wait(0.3);
     cook.snap(wasFull ? "_putting" : "_taking");
+}
+
+void expectToolToWaitForItsClip(Cook& cook, std::string_view node, Vec2 tip) {
+    cook.steer(Cook::centreOf(cook.part(node)), tip, [&] { return !cook.inHand(); });
+    const Handle<Node> tool = EffectLayer::getInstance().find(EffectLayer::kDraggedCopyName);
+    ASSERT_TRUE(tool);
+    const Vec2 vanished = tool->worldPosition();
+    for (int move = 0; move < 20; ++move) cook.move(cook.finger() + Vec2{10, 0});
+    EXPECT_EQ(tool->worldPosition(), vanished) << "the hidden tool followed the finger";
+    ASSERT_TRUE(cook.waitUntil([&] { return cook.inHand(); }, 2));
+    EXPECT_EQ(tool->worldPosition(), vanished) << "the tool came back elsewhere";
 }
 
 void scoop(Cook& cook, std::string_view tool, std::string_view from, std::string_view to, Vec2 tip) {

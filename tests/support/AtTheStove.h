@@ -20,6 +20,10 @@ void scoop(Cook& cook, std::string_view tool, std::string_view from, std::string
 /// With a tool in the hand: takes its tip to the node, until the tool takes or drops a load there.
 void dip(Cook& cook, std::string_view node, Vec2 tip);
 
+/// With a tool in the hand: takes its tip to the node until a clip hides the tool, moves the finger on, and
+/// expects the tool to stay where it vanished and to be shown there again.
+void expectToolToWaitForItsClip(Cook& cook, std::string_view node, Vec2 tip);
+
 /// What the flames on the heat panel, the thermometer and the bar show.
 int heatLevel(const Cook& cook);
 float temperature(const Cook& cook);

@@ -34,6 +34,12 @@ void Cook::steer(Vec2 point, Vec2 tip, const std::function<bool()>& done) {
     for (int moves = 0; !done(); ++moves) {
         if (moves == kMostMoves) throw PlayError(fmt::format("at step {}, moving has no effect", step()));
         const Node* copy = draggedCopy();
+        // A tool that a clip has hidden stays where it was, so the finger circles on the spot until it is
+        // back.
+        if (copy && !copy->visible()) {
+            move(finger() + direction(moves * 60.f) * (pace / 4));
+            continue;
+        }
         const Vec2 aim = point + direction(moves * 60.f) * (pace / 4);
         const Vec2 way = aim - (copy ? copy->toWorld(copy->size().at(tip)) : finger());
         move(finger() + (way.length() > pace ? way * (pace / way.length()) : way));

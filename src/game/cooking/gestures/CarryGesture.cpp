@@ -55,10 +55,12 @@ bool CarryGesture::adoptHeldItem() {
 }
 
 void CarryGesture::move(const Touch& touch) {
-    view().onDropMove(touch);
     // A hand stays where it is put, but a plate may still be sliding in.
     if (marked_ && marked_->worldPosition() != markedAt_) showGuide(guide_, *marked_);
-    if (armed() && view().isDragging() && copy().visible()) onCarry(tipAt(touch.location));
+    // A copy that a clip has hidden waits where it vanished, to be shown there again when the clip ends.
+    if (view().isDragging() && !copy().visible()) return;
+    view().onDropMove(touch);
+    if (armed() && view().isDragging()) onCarry(tipAt(touch.location));
 }
 
 void CarryGesture::lift(const Touch& touch) {
