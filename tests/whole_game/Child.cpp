@@ -110,6 +110,8 @@ bool Child::attend() {
 bool Child::followHint() {
     const Handle<Node> shown = ring();
     if (!shown) return false;
+    // A ring that a panel has covered since shows what lies under that panel: the panel goes first.
+    if (shown.get() == ringInVain_.get() && topPanel()) return false;
     wait(kLookSeconds);
     if (!shown) return true;
 
@@ -120,6 +122,7 @@ bool Child::followHint() {
     }
     if (!shown) return true;
     ++hintsInVain;
+    ringInVain_ = shown;
     return !topPanel();
 }
 

@@ -53,6 +53,8 @@ private:
     void tendPlot();
     void takeFreePack();
 
+    /// The ring that was last followed to no effect. Under a panel, it is not followed again.
+    Handle<Node> ringInVain_;
     /// What the child came to the farm or the ranch for.
     std::optional<Ingredient> errand_;
 };
