@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
+#include "engine/draw/Picture.h"
 #include "engine/ports/ImageCodec.h"
 #include "game/tools/ColorManager.h"
 #include "game/tools/DrawLineManager.h"
@@ -123,6 +125,8 @@ TEST_F(PixelTools, CoverFadesTowardsTheRimAndClearAddsUp) {
 TEST_F(PixelTools, StrokesShowEveryThirdStepAndLastUntilReloaded) {
     const std::string page = write(plain(4, 1, '.'));
     const std::string paint = write(plain(4, 1, 'r'));
+    // The sprite shows the page already, as on a screen, so the first steps have nothing to hand it.
+    sprite.setImage(Image(4, 1, kWhite));
     for (const float x : {0.f, 1.f, 2.f}) {
         if (x > 0) {
             EXPECT_EQ(rig.picture().at(0, 39), kWhite);
@@ -134,6 +138,52 @@ TEST_F(PixelTools, StrokesShowEveryThirdStepAndLastUntilReloaded) {
     EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), Rows{"#.#."});
     draw.clearDrawImage(page);
     EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), Rows{"...."});
+}
+
+TEST_F(PixelTools, AFreshStrokeLeavesTheSpriteAloneForTwoSteps) {
+    const std::string art = write(plain(8, 8, '.'));
+    const std::string paint = write(plain(8, 8, 'r'));
+    sprite.setPicture(art);
+    const std::shared_ptr<Picture> shown = sprite.picture();
+    for (const float x : {1.f, 2.f}) {
+        draw.drawImage(&sprite, {x, 1}, art, paint, {DRAWTYPE::kCopy, 1});
+        EXPECT_EQ(sprite.picture().get(), shown.get());
+    }
+    EXPECT_EQ(spell(draw.getInitImageIcon(art).image())[7], ".rr.....");
+    draw.drawImage(&sprite, {3, 1}, art, paint, {DRAWTYPE::kCopy, 1});
+    EXPECT_NE(sprite.picture().get(), shown.get());
+}
+
+TEST_F(PixelTools, ASpriteOfAnArtFileKeepsItsSizeAndDensity) {
+    // Art files hold two pixels a point, and the sprite's own units still name the pixels.
+    const std::string art = write(plain(9, 6, '.'));
+    const std::string paint = write(plain(9, 6, 'r'));
+    EatManager& eat = EatManager::getInstance();
+    const std::vector<std::pair<std::string, std::function<void()>>> tools{
+        {"fill",
+         [&] {
+             color.addColorImage(sprite, art);
+             color.drawColor({1, 1}, kRed);
+         }},
+        {"stroke",
+         [&] {
+             for (int step = 0; step < 3; ++step)
+                 draw.drawImage(&sprite, {1, 1}, art, paint, {DRAWTYPE::kCopy, 1});
+             EXPECT_EQ(spell(draw.getInitImageIcon(art).image())[5], ".r.......");
+         }},
+        {"bite",
+         [&] {
+             eat.onEat(sprite, art, {.location = {1, 1}}, 9);
+         }},
+    };
+    sprite.setPicture(art);
+    for (const auto& [tool, use] : tools) {
+        const std::shared_ptr<Picture> shown = sprite.picture();
+        use();
+        EXPECT_NE(sprite.picture().get(), shown.get()) << tool;
+        EXPECT_EQ(sprite.size(), (Size{4.5f, 3})) << tool;
+        EXPECT_EQ(sprite.picture()->size(), (Size{4.5f, 3})) << tool;
+    }
 }
 
 TEST_F(PixelTools, NothingIsPaintedWithoutPaintOrWithoutARadius) {

@@ -60,10 +60,10 @@ Picture::Picture(std::string file) : file_(std::move(file)), density_(kFileDensi
     origin_ = {-corner.x, extent.y + corner.y};
 }
 
-Picture::Picture(Image image)
+Picture::Picture(Image image, float density)
     : image_(std::move(image)),
-      size_{static_cast<float>(image_.width()), static_cast<float>(image_.height())},
-      density_(1) {}
+      size_{static_cast<float>(image_.width()) / density, static_cast<float>(image_.height()) / density},
+      density_(density) {}
 
 const Picture::Level* Picture::level(Graphics& graphics, float pixelsPerUnit) {
     if (size_.width <= 0 || size_.height <= 0) return nullptr;

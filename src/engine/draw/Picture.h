@@ -22,12 +22,14 @@ public:
 
     /// A resource, drawn at twice the design size. A missing one is logged, and has no size.
     explicit Picture(std::string file);
-    /// Pixels from memory, one to a unit.
-    explicit Picture(Image image);
+    /// Pixels from memory, `density` to a unit.
+    explicit Picture(Image image, float density = 1);
 
     /// Empty unless it came from a file.
     const std::string& file() const { return file_; }
     Size size() const { return size_; }
+    /// Pixels to a unit at the finest level: 2 for a file, as the art is drawn.
+    float density() const { return density_; }
     /// Where the artist's point (0, 0) lies, from the bottom left. Cuts of one drawing line up by it.
     Vec2 origin() const { return origin_; }
 

@@ -55,8 +55,8 @@ void DrawManager::drawImage(Sprite* sprite, Vec2 world, const std::string& initF
     if (!sprite) return;
     EditablePicture& picture = getInitImageIcon(initFile);
     const Image& paint = getDrawImageIcon(drawFile).image();
-    const Vec2 start = picture.pointOn(*sprite, std::exchange(lastPoint_, world));
-    const Vec2 end = picture.pointOn(*sprite, world);
+    const Vec2 start = sprite->toLocal(std::exchange(lastPoint_, world));
+    const Vec2 end = sprite->toLocal(world);
 
     const bool changed = applyStamps(decodeDrawImage(start, end, brush), brush, picture, paint);
     if (++drawLockNum_ >= kStepsPerShowing && changed) {

@@ -1,6 +1,7 @@
 #include "game/tools/EditablePicture.h"
 
 #include "engine/Stage.h"
+#include "engine/draw/Picture.h"
 #include "engine/ports/ImageCodec.h"
 #include "engine/resources/Files.h"
 
@@ -12,14 +13,13 @@ EditablePicture::EditablePicture(const std::string& file) {
 }
 
 void EditablePicture::showOn(Sprite& sprite) const {
-    if (!image_.empty()) sprite.setImage(image_);
-}
-
-Vec2 EditablePicture::pointOn(Sprite& sprite, Vec2 world) const {
-    if (sprite.size() != Size{static_cast<float>(image_.width()), static_cast<float>(image_.height())}) {
-        showOn(sprite);
-    }
-    return sprite.toLocal(world);
+    if (image_.empty()) return;
+    const std::shared_ptr<Picture>& shown = sprite.picture();
+    // A sprite that shows nothing has no size to keep, and takes the pixels one to a unit.
+    if (!shown) return sprite.setImage(image_);
+    const Size size = sprite.size();
+    sprite.setPicture(std::make_shared<Picture>(image_, shown->density()));
+    sprite.setSize(size);
 }
 
 void PictureShelf::reload(const std::string& name, const std::string& file) {

@@ -8,7 +8,8 @@
 
 namespace tansyfold {
 
-/// A picture file's pixels as the tools edit them: one pixel to one unit of the sprite that shows it.
+/// A picture file's pixels as the tools edit them. The whole units of a point in the space of the sprite that
+/// shows it name a pixel, whatever the sprite's density.
 class EditablePicture {
 public:
     EditablePicture() = default;
@@ -23,11 +24,9 @@ public:
     }
     Image& image() { return image_; }
 
-    /// Gives the sprite the pixels as they are now.
+    /// Gives the sprite the pixels as they are now, at the size and density that it has: a sprite of an art
+    /// file, at two pixels a point, stays as large and as sharp.
     void showOn(Sprite& sprite) const;
-    /// A window point in the sprite's space. A sprite of another size is first given this picture, so that
-    /// its units are these pixels.
-    Vec2 pointOn(Sprite& sprite, Vec2 world) const;
 
 private:
     Image image_;
