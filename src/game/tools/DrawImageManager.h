@@ -29,26 +29,51 @@ struct DrawRect {
     bool circular;
 };
 
-/// The pixel work of finger painting: it keeps the pictures, and stamps paint from one into another.
+/// The pictures and the brush of finger painting, and the walk that stamps paint from one into the other.
 class DrawImageManager {
 public:
-    /// The editable picture and the paint picture of that file, each loaded on first use.
+    /// The editable picture and the paint picture of that file, each loaded on first use. They are kept
+    /// apart, so that one file can be both.
     EditablePicture& getInitImageIcon(const std::string& file) { return initIcons_.get(file); }
     EditablePicture& getDrawImageIcon(const std::string& file) { return drawIcons_.get(file); }
 
-    /// Both replace what has been painted, with the picture's own file or another, and leave the sprite
-    /// alone.
-    void clearDrawImage(const std::string& file) { initIcons_.reload(file, file); }
-    void drawImageAll(const std::string& name, const std::string& file) { initIcons_.reload(name, file); }
+    // What the last stroke step painted with, and how.
+    virtual EditablePicture* getInitImage() const { return initImage_; }
+    virtual void setInitImage(EditablePicture* picture) { initImage_ = picture; }
+    virtual EditablePicture* getDrawImage() const { return drawImage_; }
+    virtual void setDrawImage(EditablePicture* picture) { drawImage_ = picture; }
+    virtual bool getIsAuto() const { return isAuto_; }
+    virtual void setIsAuto(bool isAuto) { isAuto_ = isAuto; }
+    virtual int getRadius() const { return radius_; }
+    virtual void setRadius(int radius) { radius_ = radius; }
+    virtual DRAWTYPE getDrawType() const { return drawType_; }
+    virtual void setDrawType(DRAWTYPE drawType) { drawType_ = drawType; }
+    /// Steps since the sprite was last given the painting.
+    virtual int getDrawLockNum() const { return drawLockNum_; }
+    virtual void setDrawLockNum(int steps) { drawLockNum_ = steps; }
 
 protected:
-    /// Whether a pixel was reached. None is without a radius, or with paint that is smaller than the picture.
-    static bool applyStamps(const std::vector<DrawRect>& stamps, const Brush& brush, EditablePicture& picture,
-                            const Image& paint);
+    /// What a stamp does to one pixel of the editable picture, given the paint's pixel at the same place and
+    /// the whole pixels between it and the stamp's centre.
+    using PixelRule = void (*)(Color& pixel, Color paint, int distance, int radius);
 
-private:
+    /// Applies the rule to each pixel of each stamp, once a stamp, and notes whether it reached any. It
+    /// reaches none without a radius, or with paint that is smaller than the picture.
+    void drawStamps(PixelRule rule);
+    /// Takes the pixel `parts` out of `of` of the way to the paint, rounding down, so that a whole share is
+    /// exact.
+    static void blend(Color& pixel, Color paint, int parts, int of);
+
+    std::vector<DrawRect> stamps_;
     PictureShelf initIcons_;
     PictureShelf drawIcons_;
+    bool changed_ = false;
+    EditablePicture* initImage_ = nullptr;
+    EditablePicture* drawImage_ = nullptr;
+    bool isAuto_ = false;
+    int radius_ = 0;
+    DRAWTYPE drawType_ = DRAWTYPE::kCopy;
+    int drawLockNum_ = 0;
 };
 
 }  // namespace tansyfold

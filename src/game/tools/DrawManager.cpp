@@ -1,6 +1,7 @@
 #include "game/tools/DrawManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tansyfold {
@@ -9,6 +10,10 @@ namespace {
 constexpr int kStepsPerShowing = 3;
 /// No finger moves this far in one step: such a point comes from a sprite scaled to nothing.
 constexpr float kLongestStep = 100'000;
+
+/// The pass of each draw type, in the order of their values.
+constexpr std::array<void (DrawManager::*)(), 3> kPasses{
+    &DrawManager::drawCopyData, &DrawManager::drawCoverData, &DrawManager::drawClearData};
 
 DrawRect stampAt(Vec2 point, int halfWidth, int halfHeight, bool circular) {
     const auto whole = [](float value) { return static_cast<int>(value); };
@@ -21,21 +26,34 @@ DrawRect stampAt(Vec2 point, int halfWidth, int halfHeight, bool circular) {
             circular};
 }
 
-DrawRect decodePointVector(Vec2 point, const Brush& brush) {
-    return stampAt(point, brush.radius, brush.radius, true);
+}  // namespace
+
+void DrawManager::drawImage(Sprite* sprite, Vec2 world, const std::string& initFile,
+                            const std::string& drawFile, const Brush& brush) {
+    if (!sprite) return;
+    setIsAuto(brush.isAuto);
+    setRadius(brush.radius);
+    setDrawType(brush.drawType);
+    setInitImage(&getInitImageIcon(initFile));
+    setDrawImage(&getDrawImageIcon(drawFile));
+
+    stamps_.clear();
+    const Vec2 start = sprite->toLocal(std::exchange(lastPoint_, world));
+    decodeDrawImage(start, sprite->toLocal(world));
+    if (const auto pass = static_cast<std::size_t>(drawType_); pass < kPasses.size())
+        (this->*kPasses[pass])();
+    stamps_.clear();
+
+    if (++drawLockNum_ >= kStepsPerShowing && changed_) {
+        drawLockNum_ = 0;
+        initImage_->showOn(*sprite);
+    }
 }
 
-/// A strip as long as the brush is wide, lying or standing.
-DrawRect decodeLineVector(Vec2 point, bool lying, const Brush& brush) {
-    const int pad = brush.drawType == DRAWTYPE::kCopy ? 5 : 0;
-    return lying ? stampAt(point, brush.radius, pad, false) : stampAt(point, pad, brush.radius, false);
-}
-
-/// A disc at the end and, for a brush that joins its steps, a strip across the line at each pixel of the way.
-std::vector<DrawRect> decodeDrawImage(Vec2 start, Vec2 end, const Brush& brush) {
-    std::vector<DrawRect> stamps{decodePointVector(end, brush)};
+void DrawManager::decodeDrawImage(Vec2 start, Vec2 end) {
+    decodePointVector(end);
     const Vec2 way = end - start;
-    if (!brush.isAuto || way.length() > kLongestStep) return stamps;
+    if (!isAuto_ || way.length() > kLongestStep) return;
 
     const int across = std::abs(static_cast<int>(way.x));
     const int upward = std::abs(static_cast<int>(way.y));
@@ -43,26 +61,17 @@ std::vector<DrawRect> decodeDrawImage(Vec2 start, Vec2 end, const Brush& brush) 
     const float length = std::abs(level ? way.x : way.y);
     for (int i = 0; i <= std::max(across, upward); ++i) {
         const Vec2 point = i == 0 ? start : start + way * static_cast<float>(i) / length;
-        stamps.push_back(decodeLineVector(point, !level, brush));
+        decodeLineVector(point, !level);
     }
-    return stamps;
 }
 
-}  // namespace
+void DrawManager::decodePointVector(Vec2 point) {
+    stamps_.push_back(stampAt(point, radius_, radius_, true));
+}
 
-void DrawManager::drawImage(Sprite* sprite, Vec2 world, const std::string& initFile,
-                            const std::string& drawFile, const Brush& brush) {
-    if (!sprite) return;
-    EditablePicture& picture = getInitImageIcon(initFile);
-    const Image& paint = getDrawImageIcon(drawFile).image();
-    const Vec2 start = sprite->toLocal(std::exchange(lastPoint_, world));
-    const Vec2 end = sprite->toLocal(world);
-
-    const bool changed = applyStamps(decodeDrawImage(start, end, brush), brush, picture, paint);
-    if (++drawLockNum_ >= kStepsPerShowing && changed) {
-        drawLockNum_ = 0;
-        picture.showOn(*sprite);
-    }
+void DrawManager::decodeLineVector(Vec2 point, bool lying) {
+    const int pad = drawType_ == DRAWTYPE::kCopy ? 5 : 0;
+    stamps_.push_back(lying ? stampAt(point, radius_, pad, false) : stampAt(point, pad, radius_, false));
 }
 
 }  // namespace tansyfold

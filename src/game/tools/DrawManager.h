@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Singleton.h"
-#include "game/tools/DrawImageManager.h"
+#include "game/tools/DrawCopyManager.h"
 
 namespace tansyfold {
 
 /// Finger painting: strokes bring the pixels of a paint picture into an editable one of the same size.
-class DrawManager : public DrawImageManager, public Singleton<DrawManager> {
+class DrawManager final : public DrawCopyManager, public Singleton<DrawManager> {
 public:
     void onDrawBegan(Vec2 world) { lastPoint_ = world; }
     /// One step of a stroke. The sprite is given the painting at most every third step. With a null sprite,
@@ -15,13 +15,20 @@ public:
                    const Brush& brush);
     void onDrawEnd() {}
 
-    /// Steps since the sprite was last given the painting.
-    int getDrawLockNum() const { return drawLockNum_; }
-    void setDrawLockNum(int steps) { drawLockNum_ = steps; }
+    /// Both replace what has been painted, with the picture's own file or another, and leave the sprite
+    /// alone.
+    void clearDrawImage(const std::string& file) { initIcons_.reload(file, file); }
+    void drawImageAll(const std::string& name, const std::string& file) { initIcons_.reload(name, file); }
+
+    /// Adds the stamps of one step, in the sprite's space: a disc at the end and, for a brush that joins its
+    /// steps, a strip across the way at each pixel of it.
+    void decodeDrawImage(Vec2 start, Vec2 end);
+    void decodePointVector(Vec2 point);
+    /// A strip as long as the brush is wide, lying or standing.
+    void decodeLineVector(Vec2 point, bool lying);
 
 private:
     Vec2 lastPoint_;
-    int drawLockNum_ = 0;
 };
 
 }  // namespace tansyfold
