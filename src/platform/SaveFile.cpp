@@ -2,11 +2,26 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <algorithm>
+#include <array>
 
 namespace tansyfold {
 namespace {
 
 constexpr std::uintmax_t kSmallestDatabase = 512;
+
+/// The results that say the disk is full or read-only. SQLite tells of a file that may grow no more as a
+/// failed write. A file moved away while open (`SQLITE_READONLY_DBMOVED`) is not the disk's doing.
+constexpr std::array kFullOrReadOnly{
+    SQLITE_FULL,
+    SQLITE_IOERR_WRITE,
+    SQLITE_READONLY,
+    SQLITE_READONLY_RECOVERY,
+    SQLITE_READONLY_CANTLOCK,
+    SQLITE_READONLY_ROLLBACK,
+    SQLITE_READONLY_CANTINIT,
+    SQLITE_READONLY_DIRECTORY,
+};
 
 std::string uriOf(const std::filesystem::path& path, SaveFile::Access access) {
     std::string uri = "file:";
@@ -18,6 +33,20 @@ std::string uriOf(const std::filesystem::path& path, SaveFile::Access access) {
     std::error_code unknown;
     const bool hasJournal = std::filesystem::exists(path.string() + "-wal", unknown);
     return uri + (hasJournal ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1");
+}
+
+SaveFile::Cause causeOf(sqlite3* database, int result) {
+    // Our statements are sound, so a plain error means that the tables are not ours.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        return SaveFile::Cause::kDamagedContents;
+    }
+    // A file that SQLite could open only for reading refuses every write, often as a lock that fails.
+    if (std::ranges::find(kFullOrReadOnly, sqlite3_extended_errcode(database)) != kFullOrReadOnly.end() ||
+        sqlite3_db_readonly(database, "main") == 1) {
+        return SaveFile::Cause::kFullOrReadOnlyDisk;
+    }
+    // Anything else, such as a table that will not take the row, is not known to be the disk's fault.
+    return SaveFile::Cause::kUnknown;
 }
 
 }  // namespace
@@ -34,7 +63,9 @@ SaveFile::SaveFile(const std::filesystem::path& path, Access access) {
     // SQLite would take the shortest of stumps for an empty database, and write over it.
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(path, missing);
-    if (!missing && size > 0 && size < kSmallestDatabase) throw Failure("it is cut short", true);
+    if (!missing && size > 0 && size < kSmallestDatabase) {
+        throw Failure("it is cut short", Cause::kDamagedContents);
+    }
 
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(uriOf(path, access).c_str(), &database,
@@ -48,7 +79,7 @@ SaveFile::SaveFile(const std::filesystem::path& path, Access access) {
 
 SaveFile::Values SaveFile::read() {
     if (finds("SELECT 1 FROM pragma_integrity_check WHERE integrity_check <> 'ok'")) {
-        throw Failure("its contents are inconsistent", true);
+        throw Failure("its contents are inconsistent", Cause::kDamagedContents);
     }
     Values values;
     if (!finds("SELECT 1 FROM sqlite_schema")) return values;
@@ -84,9 +115,7 @@ void SaveFile::write(const Values& values) {
 
 int SaveFile::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    // Our statements are sound, so a plain error means that the tables are not ours.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw Failure(sqlite3_errmsg(database_.get()), damaged);
+    throw Failure(sqlite3_errmsg(database_.get()), causeOf(database_.get(), result));
 }
 
 void SaveFile::execute(const char* sql) {

@@ -16,10 +16,13 @@ class SaveFile {
 public:
     using Values = std::map<std::string, int>;
 
-    /// What went wrong, and whether it is the fault of the file's contents rather than of the disk.
+    /// What a failure is known to be the fault of.
+    enum class Cause { kDamagedContents, kFullOrReadOnlyDisk, kUnknown };
+
+    /// What went wrong, and why.
     struct Failure : std::runtime_error {
-        Failure(const std::string& reason, bool damaged) : std::runtime_error(reason), damaged(damaged) {}
-        bool damaged;
+        Failure(const std::string& reason, Cause cause) : std::runtime_error(reason), cause(cause) {}
+        Cause cause;
     };
 
     /// `kFrozen` reads a file on a disk where nothing can be written, not even a journal.

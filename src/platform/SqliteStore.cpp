@@ -39,7 +39,7 @@ void SqliteStore::load() {
             return;
         } catch (const SaveFile::Failure& failure) {
             reason = failure.what();
-            if (failure.damaged) return moveAside(reason);
+            if (failure.cause == SaveFile::Cause::kDamagedContents) return moveAside(reason);
         }
     }
     // To play on from nothing would write over the real save as soon as it could be opened.
@@ -80,7 +80,8 @@ void SqliteStore::flush() {
     try {
         if (!file_) {
             if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld) {
-                throw SaveFile::Failure("its folder cannot be written to", false);
+                throw SaveFile::Failure("its folder cannot be written to",
+                                        SaveFile::Cause::kFullOrReadOnlyDisk);
             }
             file_.emplace(path_, SaveFile::Access::kNormal);
         }
@@ -94,7 +95,8 @@ void SqliteStore::flush() {
         if (std::exchange(failing_, true)) return;
         logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
                                path_.string(), failure.what()));
-        trouble_ = Trouble::kCannotWrite;
+        trouble_ = failure.cause == SaveFile::Cause::kFullOrReadOnlyDisk ? Trouble::kCannotWrite
+                                                                         : Trouble::kCannotSave;
     }
 }
 

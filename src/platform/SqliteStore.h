@@ -16,7 +16,11 @@ namespace tansyfold {
 class SqliteStore final : public Store {
 public:
     /// Something the player should be told of. It has been logged as well.
-    enum class Trouble { kWasDamaged, kCannotWrite };
+    enum class Trouble {
+        kWasDamaged,
+        kCannotWrite,  ///< the disk is full or read-only
+        kCannotSave,   ///< for a reason not known to be the disk's, such as a table that refuses the row
+    };
 
     /// Moves a damaged file aside and starts afresh. Throws `StartupError` when another copy of the game has
     /// the file, or when it is there but cannot be read.

@@ -1,6 +1,7 @@
 #include "platform/SqliteStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,30 @@ public:
 private:
     rlimit roomy_{};
 };
+
+/// Saves left by some other program, which read as they should but refuse every change, each with 4 coins.
+constexpr std::pair<const char*, const char*> kSavesThatRefuseChanges[]{
+    {"view",
+     "CREATE TABLE kept (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+     "INSERT INTO kept VALUES ('coins', 4);"
+     "CREATE VIEW saved AS SELECT key, value FROM kept"},
+    {"trigger",
+     "CREATE TABLE saved (key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+     "INSERT INTO saved VALUES ('coins', 4);"
+     "CREATE TRIGGER refuse BEFORE INSERT ON saved BEGIN SELECT RAISE(ABORT, 'not today'); END"},
+    {"column",
+     "CREATE TABLE saved (key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT NOT NULL) WITHOUT ROWID;"
+     "INSERT INTO saved VALUES ('coins', 4, 'mine')"},
+};
+
+void makeSave(const std::string& path, const char* sql) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    ASSERT_EQ(result, SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database.get());
+}
 
 /// A place for a save, and the lines that the store logs.
 class SqliteStoreTest : public testing::Test {
@@ -124,6 +149,25 @@ TEST_F(SqliteStoreTest, OnAFullDiskSaysSoOnceAndCatchesUpLater) {
         store.commit();
     }
     EXPECT_EQ(SqliteStore(path).values(), (Values{{"coins", 3}, {"level", 3}}));
+}
+
+TEST_F(SqliteStoreTest, ASaveThatRefusesChangesIsPlayedOnButNotBlamedOnTheDisk) {
+    for (const auto& [name, sql] : kSavesThatRefuseChanges) {
+        const std::string file = folder / name;
+        makeSave(file, sql);
+        log.clear();
+        {
+            SqliteStore store(file);
+            for (const int coins : {5, 6}) {
+                store.setInt("coins", coins);
+                store.commit();
+            }
+            EXPECT_EQ(store.find("coins"), 6) << name;
+            EXPECT_EQ(store.takeTrouble(), SqliteStore::Trouble::kCannotSave) << name;
+            EXPECT_EQ(log.size(), 1u) << name;
+        }
+        EXPECT_EQ(SqliteStore(file).values(), (Values{{"coins", 4}})) << name;
+    }
 }
 
 TEST_F(SqliteStoreTest, OnANearlyFullDiskMakesRoomInsteadOfComplaining) {
