@@ -266,5 +266,26 @@ TEST(DesktopHost, TroubleWithTheSaveIsToldForAWhileWithoutStoppingPlay) {
     EXPECT_FALSE(desk.sees<Message>());
 }
 
+TEST(DesktopHost, TellsOfEachTroubleWithTheSaveInItsOwnWords) {
+    using enum SqliteStore::Trouble;
+    // In English and Chinese. Only the trouble with the disk may name the disk.
+    const std::map<SqliteStore::Trouble, std::vector<std::string>> words{
+        {kWasDamaged, {"damaged", "损坏"}},
+        {kCannotWrite, {"disk", "磁盘"}},
+        {kCannotSave, {"cannot be saved", "无法保存"}},
+    };
+    Desk desk;
+    for (const auto& [trouble, own] : words) {
+        desk.host.tellOf(trouble);
+        desk.wait(1);
+        const std::string text = desk.text();
+        for (const auto& [other, theirs] : words) {
+            for (const std::string& word : theirs) {
+                EXPECT_EQ(text.find(word) != std::string::npos, other == trouble) << text << " / " << word;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tansyfold

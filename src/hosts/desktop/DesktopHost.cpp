@@ -133,12 +133,16 @@ void DesktopHost::confirmPicture() {
 }
 
 void DesktopHost::tellOf(SqliteStore::Trouble trouble) {
-    if (trouble == SqliteStore::Trouble::kWasDamaged) {
-        say("The saved game was damaged and is put aside. Let’s start anew!",
-            "存档已损坏，已另行保留。我们重新开始吧！");
-    } else {
-        say("The disk is full or read-only. We will save as soon as we can.",
-            "磁盘已满或只读。可以继续玩，恢复后会自动保存。");
+    switch (trouble) {
+    case SqliteStore::Trouble::kWasDamaged:
+        return say("The saved game was damaged and is put aside. Let’s start anew!",
+                   "存档已损坏，已另行保留。我们重新开始吧！");
+    case SqliteStore::Trouble::kCannotWrite:
+        return say("The disk is full or read-only. We will save as soon as we can.",
+                   "磁盘已满或只读。可以继续玩，恢复后会自动保存。");
+    // Only the disk is put right by waiting, and nothing here knows what else is wrong.
+    case SqliteStore::Trouble::kCannotSave:
+        return say("The game cannot be saved. You can go on playing.", "游戏无法保存。可以继续玩。");
     }
 }
 
