@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "art/ContactSheet.h"
+#include "art/Export.h"
 #include "art/Painter.h"
 #include "art/Sheet.h"
 #include "bakers/Bakers.h"
@@ -23,6 +24,8 @@ struct Options {
     std::vector<std::string> previewFiles;
     std::string only;
     double zoom = 0;
+    std::string picture;
+    int width = 0;
 };
 
 int bakeSource(const Options& options) {
@@ -58,6 +61,22 @@ int preview(const Options& options) {
     return EXIT_SUCCESS;
 }
 
+int cut(const Options& options) {
+    const Sheet sheet(options.input, options.assets / "art");
+    for (const Drawing& drawing : sheet.pictures()) {
+        if (drawing.path != options.picture) continue;
+        const std::string svg = toSvgFile(drawing);
+        if (options.output.extension() == ".svg") {
+            files::write(options.output, svg);
+        } else {
+            if (options.width <= 0) throw Mistake("a PNG needs its --width");
+            files::write(options.output, paintSvgFile(svg, options.width).toPng());
+        }
+        return EXIT_SUCCESS;
+    }
+    throw Mistake(options.input.string() + " has no picture " + options.picture);
+}
+
 int run(int argc, char** argv) {
     Options options;
     CLI::App app("Turns the sources in assets/ into the game's resource tree.");
@@ -78,7 +97,14 @@ int run(int argc, char** argv) {
     look.add_option("--only", options.only, "Only pictures whose path contains this");
     look.add_option("--zoom", options.zoom, "Pixels to the unit");
 
+    CLI::App& piece = *app.add_subcommand("cut", "Write one picture as a file of its own, for the desktop");
+    piece.add_option("sheet", options.input)->required();
+    piece.add_option("picture", options.picture, "Its path in the tree")->required();
+    piece.add_option("file", options.output, "OUT.svg, or OUT.png")->required();
+    piece.add_option("--width", options.width, "The PNG's width in pixels");
+
     CLI11_PARSE(app, argc, argv);
+    if (piece) return cut(options);
     return source ? bakeSource(options) : tree ? assembleTree(options) : preview(options);
 }
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "art/Export.h"
+#include "art/Sheet.h"
 #include "pipeline/Bakery.h"
 
 namespace tansyfold {
@@ -58,6 +60,26 @@ TEST(Art, EachPictureSeesItsOwnIds) {
     ASSERT_EQ(bakery.build(), "");
     EXPECT_EQ(boxOf(bakery.resource("2.png"))[2], 12);
     EXPECT_EQ(boxOf(bakery.resource("5.png"))[2], 24);
+}
+
+TEST(Art, CutOutAsAnSvgFileDrawsLikeTheBakedPictureAtAnyWidth) {
+    Bakery bakery;
+    bakery.write("art/lib/dot.svg", "<svg><defs><circle id='dot' r='3' class='red'/></defs></svg>");
+    bakery.write("art/a.svg", R"(<svg><include file="lib/dot.svg"/>
+        <picture path="icon.png" box="-5 -3 10 6"><use href="#dot" x="2"/></picture></svg>)");
+    ASSERT_EQ(bakery.build(), "");
+    const std::filesystem::path art = bakery.folder().path() / "assets/art";
+    const std::string svg = toSvgFile(Sheet(art / "a.svg", art).pictures().at(0));
+
+    const std::string baked = bakery.resource("icon.png");
+    const std::string same = paintSvgFile(svg, 20).toPng();
+    for (const auto& [x, y] : {std::pair{14, 6}, {9, 6}, {8, 6}, {2, 2}})
+        EXPECT_EQ(pixelOf(same, x, y), pixelOf(baked, x, y)) << x << "," << y;
+
+    const std::string large = paintSvgFile(svg, 50).toPng();
+    EXPECT_EQ(boxOf(large), (Box{0, 0, 50, 30}));
+    EXPECT_EQ(pixelOf(large, 35, 15), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixelOf(large, 18, 15)[3], 0);
 }
 
 TEST(Rebuilding, RedrawsWhatChangedAndOnlyThat) {
