@@ -11,8 +11,8 @@ namespace tansyfold {
 /// Another program, found on the path, that is ended at the latest when this object is.
 class Process {
 public:
-    /// Both its outputs go to the file `log`.
-    Process(std::vector<std::string> command, const std::string& log);
+    /// Both its outputs go to the file `log`, or its errors to `errors` when that names a file.
+    Process(std::vector<std::string> command, const std::string& log, const std::string& errors = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

@@ -75,8 +75,9 @@ protected:
 
 TEST_F(RealWindow, IsPlayedIntoTheRestaurantResizedAndQuit) {
     std::map<std::string, Vec2> places = rehearse();
+    // The number of its display comes on a stream of its own, since Xvfb warns when another server holds :0.
     const Process display({"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"},
-                          folder / "display.log");
+                          folder / "display.log", folder / "xvfb.log");
     ASSERT_TRUE(eventually([this] { return folder.read("display.log").ends_with('\n'); }));
     setenv("DISPLAY", (':' + std::to_string(std::stoi(folder.read("display.log")))).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
