@@ -22,10 +22,15 @@ fs::path trueName(const fs::path& path) {
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
+    // Before the lock is made beside it: SQLite would wait for ever on a pipe, and play on a device.
+    std::error_code unknown;
+    const fs::file_status found = fs::status(path_, unknown);
+    if (fs::exists(found) && !fs::is_regular_file(found)) {
+        throw StartupError(fmt::format("the saved game {} is not a plain file", path_.string()));
+    }
     if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother) {
         throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()));
     }
-    std::error_code unknown;
     if (fs::exists(path_, unknown) || unknown) load();
     // Setting the file up waits for the disk, which is better done now than in a frame.
     flush();

@@ -23,7 +23,7 @@ public:
     };
 
     /// Moves a damaged file aside and starts afresh. Throws `StartupError` when another copy of the game has
-    /// the file, or when it is there but cannot be read.
+    /// the file, or when it is there but cannot be read or is no plain file.
     explicit SqliteStore(const std::filesystem::path& path);
 
     std::optional<int> find(const std::string& key) const override;

@@ -56,6 +56,7 @@ TEST(CommandLine, ABadOptionGetsOneLineThatNamesItAndStatusTwo) {
         {"--size", "0x600"},
         {"--size", "800x99999999999"},
         {"--save", "/"},
+        {"--save", "/dev/null"},
         {"--save", ""},
         {"--server", "ftp://a.test"},
     };

@@ -112,6 +112,16 @@ TEST_F(SqliteStoreTest, DoesNotStartAfreshWhenItCannotTellWhetherThereIsASave) {
     EXPECT_THROW(SqliteStore{path}, StartupError);
 }
 
+TEST_F(SqliteStoreTest, RefusesWhatIsNoPlainFileAndMakesNothingBesideIt) {
+    fs::create_directory(folder / "folder");
+    for (const std::string& place : {folder / "folder", std::string("/dev/null")}) {
+        EXPECT_THROW(SqliteStore{place}, StartupError) << place;
+        for (const char* beside : {".lock", "-journal", "-wal"}) {
+            EXPECT_FALSE(fs::exists(place + beside)) << place + beside;
+        }
+    }
+}
+
 TEST_F(SqliteStoreTest, MovesEachDamagedFileAsideUnchanged) {
     Values many;
     for (int i = 0; i < 900; ++i) many["key" + std::to_string(i)] = i;

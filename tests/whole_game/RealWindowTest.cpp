@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -131,6 +132,22 @@ TEST_F(RealWindow, WithoutItsResourcesOrBesideAnotherCopyThereIsOneClearLine) {
     const SqliteStore playing(folder / "save.db");
     EXPECT_EQ(Process({program(), "--save", folder / "save.db"}, folder / "second.log").waitForExit(), 1);
     EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"));
+}
+
+TEST_F(RealWindow, ASaveThatIsNoPlainFileIsRefusedInOneLineAndLeftAlone) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, folder / "link");
+    for (const std::string& save : {pipe, folder / "link", std::string("/dev/null")}) {
+        // A game that hangs is killed, so that the test goes on.
+        Process game({"timeout", "--signal", "KILL", "10", program(), "--save", save}, folder / "game.log");
+        EXPECT_EQ(game.waitForExit(), 2) << save;
+        EXPECT_THAT(folder.read("game.log"), testing::MatchesRegex("tansyfold: --save[^\n]*\n")) << save;
+        for (const char* beside : {".lock", "-journal", "-wal"}) {
+            EXPECT_FALSE(std::filesystem::exists(save + beside)) << save + beside;
+        }
+    }
 }
 
 }  // namespace

@@ -29,8 +29,12 @@ void setSize(Settings& settings, std::string_view text) {
 }
 
 void setSave(Settings& settings, const std::filesystem::path& file) {
+    // Judged through links, before anything is opened: a pipe would hang the game, and a device would have a
+    // lock and a journal made beside it.
     std::error_code unknown;
-    if (!file.has_filename() || std::filesystem::is_directory(file, unknown)) {
+    const std::filesystem::file_status found = std::filesystem::status(file, unknown);
+    const bool notAFile = std::filesystem::exists(found) && !std::filesystem::is_regular_file(found);
+    if (!file.has_filename() || notAFile) {
         throw CLI::ValidationError("--save", fmt::format("\"{}\" does not name a file", file.string()));
     }
     settings.save = file;
