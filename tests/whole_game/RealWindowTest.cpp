@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "platform/SqliteStore.h"
@@ -50,6 +52,19 @@ protected:
         return done();
     }
 
+    /// Starts a display of its own, and sends the program there.
+    bool openDisplay() {
+        // Its number comes on a stream of its own, since Xvfb warns when another server holds :0.
+        display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24",
+                                                 "-nolisten", "tcp"},
+                        folder / "display.log", folder / "xvfb.log");
+        if (!eventually([this] { return folder.read("display.log").ends_with('\n'); })) return false;
+        setenv("DISPLAY", (':' + std::to_string(std::stoi(folder.read("display.log")))).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        return true;
+    }
+
     std::string xdotool(std::vector<std::string> words) {
         words.insert(words.begin(), "xdotool");
         Process(words, folder / "xdotool.log").waitForExit();
@@ -65,24 +80,29 @@ protected:
                  std::to_string(static_cast<int>(pixel.y)), "click", "1"});
     }
 
+    /// A shown window of this title. `search --name` cannot read the title of SDL's message box.
+    std::string windowTitled(const std::string& title) {
+        xdotool({"search", "--onlyvisible", "--class", ""});
+        std::istringstream shown(folder.read("xdotool.log"));
+        for (std::string id; std::getline(shown, id);) {
+            if (xdotool({"getwindowname", id}) == title) return id;
+        }
+        return {};
+    }
+
     std::function<bool()> logs(const std::string& line) {
         return [this, line] { return folder.read("game.log").find(line) != std::string::npos; };
     }
 
     TempFolder folder;
+    std::optional<Process> display;
     std::string window;
     Size size = kPlainWindow;
 };
 
 TEST_F(RealWindow, IsPlayedIntoTheRestaurantResizedAndQuit) {
     std::map<std::string, Vec2> places = rehearse();
-    // The number of its display comes on a stream of its own, since Xvfb warns when another server holds :0.
-    const Process display({"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24", "-nolisten", "tcp"},
-                          folder / "display.log", folder / "xvfb.log");
-    ASSERT_TRUE(eventually([this] { return folder.read("display.log").ends_with('\n'); }));
-    setenv("DISPLAY", (':' + std::to_string(std::stoi(folder.read("display.log")))).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(openDisplay());
 
     Process game({program(), "--verbose", "--save", folder / "save.db"}, folder / "game.log");
     ASSERT_TRUE(eventually(logs("launching"))) << folder.read("game.log");
@@ -131,6 +151,23 @@ TEST_F(RealWindow, WithoutItsResourcesOrBesideAnotherCopyThereIsOneClearLine) {
 
     const SqliteStore playing(folder / "save.db");
     EXPECT_EQ(Process({program(), "--save", folder / "save.db"}, folder / "second.log").waitForExit(), 1);
+    EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"));
+}
+
+TEST_F(RealWindow, OnADisplayBesideAnotherCopySaysSoInABoxAsWell) {
+    ASSERT_TRUE(openDisplay());
+    const SqliteStore playing(folder / "save.db");
+    Process game({program(), "--save", folder / "save.db"}, folder / "second.log");
+    ASSERT_TRUE(eventually([&] { return !window.empty() || game.exitStatus(); },
+                           [this] { window = windowTitled("Tansyfold"); }));
+    ASSERT_NE(window, "") << "no box, only " << folder.read("second.log");
+    EXPECT_EQ(game.exitStatus(), std::nullopt) << "the box did not wait to be read";
+
+    ASSERT_TRUE(eventually([&game] { return game.exitStatus().has_value(); },
+                           [this] {
+                               xdotool({"windowfocus", window, "key", "Return"});
+                           }));
+    EXPECT_EQ(game.exitStatus(), 1);
     EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"));
 }
 

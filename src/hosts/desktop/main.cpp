@@ -7,6 +7,7 @@
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/system/Folders.h"
+#include "platform/ErrorBox.h"
 #include "platform/StartupError.h"
 
 namespace tansyfold {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         play(command.settings);
     } catch (const StartupError& error) {
         complain(error.what());
+        // Started from a menu, the game has nobody to read its standard error.
+        showErrorBox(AppDelegate::kTitle, error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
