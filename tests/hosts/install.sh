@@ -27,7 +27,7 @@ size=$(od -An -tx1 -j16 -N8 "$share/icons/hicolor/48x48/apps/$icon.png" | tr -d 
 [[ $size == 0000003000000030 ]] || fail "the 48x48 icon is not 48 by 48: $size"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/$icon.svg"
 
-# Read as the specification says: first the string's escapes, then the field codes, then the quoting.
+# Read as a desktop reads it: first the string's escapes, then the field codes, then the quoting.
 words=()
 eval "words=($(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g; s/%%/%/g'))"
 program=${words[0]}

@@ -4,7 +4,7 @@
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
 cmake_path(ABSOLUTE_PATH program BASE_DIRECTORY "${prefix}" NORMALIZE)
 
-# Exec is a command line, quoted as the desktop entry specification says, in which % starts a field code.
+# Exec is a command line, quoted the way desktop entries quote one, in which % starts a field code.
 set(exec "${program}")
 foreach(special [[\]] [["]] [[`]] [[$]])
     string(REPLACE "${special}" "\\${special}" exec "${exec}")
