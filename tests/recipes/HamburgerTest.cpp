@@ -123,17 +123,23 @@ TEST(Hamburger, APattyLetGoFallsBackIntoThePanAndAnEmptyPanGivesNoMore) {
     cook.finishDish();
 }
 
-TEST(Hamburger, TheSpatulaAndTheKetchupCanBeTakenBeforeTheirHandsAreDue) {
+TEST(Hamburger, TheSpatulaAndTheKetchupCanBeTakenBeforeTheirHandsAreDueAndGetThemWhenPutBack) {
     BurgerCook cook;
     for (const auto& [step, tool] :
          {std::pair{Pan::kStack, "cailiao/muchan"}, {Pan::kAskForKetchup, "cailiao/fanqie"}}) {
+        SCOPED_TRACE(tool);
         cook.playTo(step);
         cook.waitUntil([&] { return cook.at(tool).x < kPlainWindow.width; });
-        ASSERT_FALSE(cook.find("tool_head")) << tool;
+        ASSERT_FALSE(cook.find("tool_head"));
         cook.down(cook.at(tool));
         cook.wait(2);
-        EXPECT_TRUE(cook.inHand()) << tool;
-        EXPECT_FALSE(cook.find("tool_head")) << tool;
+        EXPECT_TRUE(cook.inHand());
+        EXPECT_FALSE(cook.find("tool_head")) << "the hand would point at where the tool was";
+        cook.putDown();
+        EXPECT_TRUE(cook.handIsOn("tool_head", tool)) << "the child is left with no hint";
+
+        cook.pickUp(tool);
+        EXPECT_FALSE(cook.find("tool_head")) << "a take removes the hand";
         cook.putDown();
     }
 }

@@ -110,10 +110,31 @@ TEST(Steak, ADroppedSteakReturnsToThePanAndAHeldSpatulaActsOnlyOnce) {
     EXPECT_FALSE(cook.find("tool_head")) << "the hand would point at where the spatula was";
     cook.putDown();
     EXPECT_TRUE(cook.find("niupai_shu"));
+    EXPECT_TRUE(cook.handIsOn("tool_head", "cailiao/muchan")) << "the hand that fell due meanwhile is lost";
     cook.finishDish();
 }
 
-TEST(Steak, AHammerSnatchedOnItsWayInGetsNoHand) {
+TEST(Steak, TongsTakenBeforeTheirHandIsDueGetItOnlyWhenPutBackUnused) {
+    for (const bool serves : {false, true}) {
+        SCOPED_TRACE(serves ? "serves the steak" : "puts the tongs back");
+        Cook cook{Dish::kSteak};
+        cook.playTo(Pan::kServe);
+        cook.wait(0.5);
+        cook.pickUp("cailiao/muchan");
+        if (serves) {
+            dip(cook, "chaoguo/niupai_shu", kSpatulaBlade);
+            dip(cook, "chengpin/chengpin", kSpatulaBlade);
+        }
+        cook.wait(2);
+        EXPECT_FALSE(cook.find("tool_head"));
+        cook.putDown();
+        EXPECT_EQ(cook.handIsOn("tool_head", "cailiao/muchan"), !serves);
+        EXPECT_EQ(cook.step(), serves ? Pan::kAskForSauce : Pan::kServe);
+        cook.finishDish();
+    }
+}
+
+TEST(Steak, AHammerSnatchedOnItsWayInGetsItsHandOnlyOnceBackUnused) {
     Cook cook{Dish::kSteak};
     cook.playTo(Board::kFetchSteak);
     cook.pickUp("cailiao/niurou");
@@ -125,6 +146,8 @@ TEST(Steak, AHammerSnatchedOnItsWayInGetsNoHand) {
     cook.wait(1);
     ASSERT_TRUE(cook.inHand());
     EXPECT_FALSE(cook.find("tool_head"));
+    cook.putDown();
+    EXPECT_TRUE(cook.handIsOn("tool_head", "chuizi"));
 }
 
 }  // namespace

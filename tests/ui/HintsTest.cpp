@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/EffectLayer.h"
+#include "game/ui/DropView.h"
 #include "game/ui/EffectManager.h"
 #include "game/ui/HeadManager.h"
 #include "ui/Props.h"
@@ -73,8 +74,9 @@ TEST(Hands, TheDragHandShowsTheWayAgainAndAgain) {
 TEST(Effects, AToolComesFromItsOwnSideAndIsOpaqueOnlyOnceItHasArrived) {
     for (const auto& [home, from] : {std::pair{605.f, 1815.f}, {604.f, -606.f}}) {
         BlankStage player;
-        Node& tool = addProp(player.put<Node>(), "tool", {home, 300});
-        EffectManager::addToolEffect(tool);
+        DropView& view = player.put<DropView>();
+        Node& tool = addProp(view, "tool", {home, 300});
+        EffectManager::addToolEffect(view, tool);
         EXPECT_EQ(tool.position().x, from);
         player.wait(0.5);
         EXPECT_EQ(tool.opacity(), 254);

@@ -6,12 +6,12 @@
 #include "game/cooking/panels/ShiBaiView.h"
 #include "game/shell/ReaderManager.h"
 #include "game/shell/SoundManager.h"
-#include "game/ui/HeadManager.h"
 
 namespace tansyfold {
 
 void StepView::changeStep(GAME_STEP step) {
     for (const auto& gesture : std::exchange(gestures_, {})) gesture->disarm();
+    forgetToolHead();
     step_ = step;
     decodeStep();
 }
@@ -88,7 +88,7 @@ void StepView::stopClip(std::string_view name) {
 
 Action StepView::pointAtTool(std::string tool) {
     return call([this, tool = std::move(tool), step = step_] {
-        if (step_ == step && !isDragging()) HeadManager::addToolHead(node(tool));
+        if (step_ == step) addToolHead(node(tool));
     });
 }
 

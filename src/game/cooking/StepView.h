@@ -20,7 +20,8 @@ class Gesture;
 class StepView : public DropView {
 public:
     GAME_STEP getStep() const { return step_; }
-    /// Disarms every gesture, stores the step and runs `decodeStep` at once.
+    /// Disarms every gesture, forgets a hand that waits for a tool, stores the step and runs `decodeStep` at
+    /// once.
     void changeStep(GAME_STEP step);
     /// Goes on now; or, as an action for this view or a node below it, when that action runs.
     void proceed(const Next& next);
@@ -54,8 +55,9 @@ public:
     Node& startClip(const std::string& file, const std::string& name, bool loop = true);
     void stopClip(std::string_view name);
 
-    /// An action that puts the hand above a tool which could be taken before its hint was due. It does
-    /// nothing if the tool is in the hand by then, or the step is over.
+    /// An action that puts the hand above a tool which could be taken before its hint was due. A tool that
+    /// is in the finger by then gets it when it is back unused, unless the step has passed meanwhile; and
+    /// none gets it once the step is over.
     Action pointAtTool(std::string tool);
 
     /// Tells the player that a tool has no use just now.

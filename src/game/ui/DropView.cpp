@@ -124,9 +124,22 @@ void DropView::onDropEnd(const Touch&) {
                        }));
 }
 
+void DropView::addToolHead(Node& tool, bool flipped) {
+    if (&tool != dropNode_.get()) return HeadManager::addToolHead(tool, flipped);
+    toolHead_ = tool;
+    toolHeadFlipped_ = flipped;
+}
+
 void DropView::finishDrop() {
     if (dropingView_) dropingView_->remove();
-    if (dropNode_) setShownWithShadow(*dropNode_, true);
+    if (dropNode_) {
+        setShownWithShadow(*dropNode_, true);
+        // A spent item is transparent.
+        const bool unused = dropNode_->opacity() == Node::kOpaque;
+        if (unused && toolHead_.get() == dropNode_.get())
+            HeadManager::addToolHead(*dropNode_, toolHeadFlipped_);
+    }
+    forgetToolHead();
     setDropNode(nullptr);
 }
 

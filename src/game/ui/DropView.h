@@ -40,6 +40,11 @@ public:
     /// A likeness of one node, without its children.
     static std::unique_ptr<Node> addReaderDropView(Node* node);
 
+    /// Puts the tool hand on a tool. A tool that is in the finger gets it once it is back in place unused,
+    /// unless `forgetToolHead` comes first.
+    void addToolHead(Node& tool, bool flipped = true);
+    void forgetToolHead() { toolHead_ = nullptr; }
+
     void onTouchLost(const Touch& touch) override { onDropEnd(touch); }
 
 protected:
@@ -54,6 +59,9 @@ private:
     Handle<Node> dropNode_;
     Handle<Sprite> dropingView_;
     bool returning_ = true;
+    /// The item whose hand fell due while it was in the finger.
+    Handle<Node> toolHead_;
+    bool toolHeadFlipped_ = true;
 };
 
 }  // namespace tansyfold

@@ -5,7 +5,7 @@
 #include "game/shell/EffectLayer.h"
 #include "game/shell/Layout.h"
 #include "game/shell/SoundManager.h"
-#include "game/ui/HeadManager.h"
+#include "game/ui/DropView.h"
 
 namespace tansyfold {
 namespace {
@@ -89,12 +89,11 @@ void EffectManager::addPinTu(Node& node) {
              together(scaleTo(1, 0.6f), rotateTo(180, 0.3f) >> rotateTo(360, 0.3f)));
 }
 
-void EffectManager::addToolEffect(Node& tool, bool handFlipped) {
+void EffectManager::addToolEffect(DropView& view, Node& tool, bool handFlipped) {
     sound().playAddTool();
-    tool.run(moveTo(tool.position(), 0.6f, Ease::kBackOut) >> call([&tool, handFlipped] {
+    tool.run(moveTo(tool.position(), 0.6f, Ease::kBackOut) >> call([view = Handle(view), &tool, handFlipped] {
                  tool.setOpacity(Node::kOpaque);
-                 // A tool that has been snatched on its way in is hidden.
-                 if (tool.visible()) HeadManager::addToolHead(tool, handFlipped);
+                 if (view) view->addToolHead(tool, handFlipped);
              }));
     tool.setVisible(true);
     tool.setPosition(offStageOnOwnSide(tool));

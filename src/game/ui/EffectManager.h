@@ -4,6 +4,8 @@
 
 namespace tansyfold {
 
+class DropView;
+
 /// The game's catalogue of small animations on nodes. `rest` is the scale that the node normally has.
 class EffectManager {
 public:
@@ -30,8 +32,9 @@ public:
     static void addDiaoLuo(Node& node, float height = 100);
     static void addPinTu(Node& node);
 
-    /// Slides a tool in from its own side. Its opacity is 254 until it is in place and its hand shows.
-    static void addToolEffect(Node& tool, bool handFlipped = true);
+    /// Slides a tool in from its own side. Its opacity is 254 until it is in place, where the view that it is
+    /// dragged in puts its hand on it.
+    static void addToolEffect(DropView& view, Node& tool, bool handFlipped = true);
     static void removeToolEffect(Node& tool);
 
     /// Puts a tick on the node.

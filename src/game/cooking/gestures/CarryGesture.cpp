@@ -12,10 +12,10 @@ void CarryGesture::start() {
     switch (hold_.hint) {
     case Hint::kHandAbove:
     case Hint::kHandBelow:
-        return HeadManager::addToolHead(first, hold_.hint == Hint::kHandAbove);
+        return view().addToolHead(first, hold_.hint == Hint::kHandAbove);
     case Hint::kSlideIn:
     case Hint::kSlideInHandBelow:
-        return EffectManager::addToolEffect(first, hold_.hint == Hint::kSlideIn);
+        return EffectManager::addToolEffect(view(), first, hold_.hint == Hint::kSlideIn);
     case Hint::kMoveHand:  // needs a target, which only a subclass knows
     case Hint::kNone:
         return;

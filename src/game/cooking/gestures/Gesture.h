@@ -32,9 +32,12 @@ public:
 
 protected:
     StepView& view() const { return view_; }
-    /// Disarms the gesture and goes on. Does nothing when it is disarmed already.
+    /// Disarms the gesture and goes on. Does nothing when it is disarmed already. A hand that waits for a
+    /// tool in the finger is not wanted any more.
     void pass(const Next& next) {
-        if (std::exchange(armed_, false)) view_.proceed(next);
+        if (!std::exchange(armed_, false)) return;
+        view_.forgetToolHead();
+        view_.proceed(next);
     }
     /// Whether the node takes a touch at `point`; with a `reach`, anywhere in a square of that side about it.
     static bool touches(Node& node, Vec2 point, float reach = 0) {
