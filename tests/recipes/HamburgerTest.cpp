@@ -144,6 +144,21 @@ TEST(Hamburger, TheSpatulaAndTheKetchupCanBeTakenBeforeTheirHandsAreDueAndGetThe
     }
 }
 
+TEST(Hamburger, TheKetchupSlidesInAlmostOpaqueAndIsWholeOnceInPlace) {
+    BurgerCook cook;
+    cook.playTo(Pan::kAskForKetchup);
+    Node& ketchup = cook.part("cailiao/fanqie");
+    ASSERT_GT(cook.at("cailiao/fanqie").x, kPlainWindow.width) << "it has arrived already";
+    for (int frames = 0; ketchup.opacity() != Node::kOpaque; ++frames) {
+        ASSERT_EQ(ketchup.opacity(), Node::kOpaque - 1);
+        ASSERT_LT(frames, 70) << "the slide takes a second";
+        cook.frame();
+    }
+    const Vec2 arrived = ketchup.position();
+    cook.wait(0.5);
+    EXPECT_EQ(ketchup.position(), arrived) << "it is whole before it is in place";
+}
+
 TEST(Hamburger, TheHandKeepsUpWithABunThatIsStillSlidingIn) {
     BurgerCook cook;
     cook.playTo(Pan::kStack);

@@ -56,6 +56,7 @@ void StoveScreen::awaitAddition(Addition addition) {
         .carry = std::move(addition.carry),
         .hint = addition.hint,
         .guide = Guide::kPoint,
+        .whileSliding = addition.whileSliding,
         .spend = Drag::Spend::kItemAndShadow,
         .empties = std::move(addition.empties),
         .next = std::move(addition.next),

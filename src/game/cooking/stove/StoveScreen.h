@@ -28,6 +28,8 @@ protected:
         std::string pan = kPan;
         Carry carry;
         Hint hint = Hint::kHandAbove;
+        /// See `CarryGesture::Hold`.
+        bool whileSliding = false;
         /// The food in a bowl, as a pattern from the item.
         std::string empties;
         Next next;

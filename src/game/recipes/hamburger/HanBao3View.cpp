@@ -131,11 +131,18 @@ Clip HanBao3View::stackPatty() {
 
 void HanBao3View::bringKetchup() {
     sound().playAddTool();
-    slideIn(node(kKetchup), kOffRight, 1, pointAtTool(kKetchup));
+    Node& ketchup = node(kKetchup);
+    ketchup.setOpacity(kOpaque - 1);
+    // A bottle that has been squeezed already stays transparent while the clip draws it.
+    const Action arrive = call([&ketchup] {
+        if (ketchup.opacity() > 0) ketchup.setOpacity(kOpaque);
+    });
+    slideIn(ketchup, kOffRight, 1, arrive >> pointAtTool(kKetchup));
     awaitAddition({.item = kKetchup,
                    .pan = kBun,
                    .carry = {.picture = "QX/CF/hanbaopai/fanqiejiang_2.png", .scale = 1, .angle = -70},
                    .hint = Hint::kNone,
+                   .whileSliding = true,
                    .next = kSqueezeKetchup});
 }
 
