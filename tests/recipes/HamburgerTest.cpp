@@ -1,6 +1,7 @@
 #include "game/recipes/hamburger/HanBao2View.h"
 #include "game/recipes/hamburger/HanBao3View.h"
 #include "game/recipes/hamburger/HanBaoJiaoRouView.h"
+#include "game/shell/EffectLayer.h"
 #include "support/AtEveryWindow.h"
 #include "support/AtTheStove.h"
 
@@ -157,6 +158,32 @@ TEST(Hamburger, TheKetchupSlidesInAlmostOpaqueAndIsWholeOnceInPlace) {
     const Vec2 arrived = ketchup.position();
     cook.wait(0.5);
     EXPECT_EQ(ketchup.position(), arrived) << "it is whole before it is in place";
+}
+
+TEST(Hamburger, ASpatulaLetGoUnderAClipStaysHiddenOnItsWayHome) {
+    BurgerCook cook;
+    // How long after the spatula vanished the finger is lifted: late in a flip, after a take and after a put.
+    for (const auto& [step, tip, seconds] : {std::tuple{Pan::kFlip, "chao", 0.75},
+                                             {Pan::kStack, "chao", 0.35},
+                                             {Pan::kStack, "chengpin/chengpin", 0.35}}) {
+        SCOPED_TRACE(step);
+        SCOPED_TRACE(tip);
+        cook.playTo(step);
+        cook.wait(2.5);
+        cook.pickUp("cailiao/muchan");
+        if (std::string_view(tip) != "chao") {
+            dip(cook, "chao", kSpatulaBlade);
+            ASSERT_TRUE(cook.waitUntil([&] { return cook.inHand(); }, 2));
+        }
+        cook.steer(Cook::centreOf(cook.part(tip)), kSpatulaBlade, [&] { return !cook.inHand(); });
+        const Handle<Node> copy = EffectLayer::getInstance().find(EffectLayer::kDraggedCopyName);
+        ASSERT_TRUE(copy);
+        cook.wait(seconds);
+        cook.up();
+        int shownFrames = 0;
+        for (; copy; cook.frame()) shownFrames += copy->visible() ? 1 : 0;
+        EXPECT_EQ(shownFrames, 0) << "the copy shows again after the finger is up";
+    }
 }
 
 TEST(Hamburger, TheHandKeepsUpWithABunThatIsStillSlidingIn) {

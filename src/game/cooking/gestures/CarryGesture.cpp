@@ -81,7 +81,8 @@ void CarryGesture::playWithoutTool(Clip clip) {
     copy().setVisible(false);
     // By the end of the clip the hand may hold something else, which is not this clip's to show.
     clip.next = [&screen = view(), tool = Handle(copy()), next = clip.next] {
-        if (tool) tool->setVisible(true);
+        // A copy whose drag has ended meanwhile is on its way home, and stays hidden until it is gone.
+        if (tool && screen.isDragging() && screen.getDropingView() == tool.get()) tool->setVisible(true);
         screen.proceed(next);
     };
     view().playClip(std::move(clip));
