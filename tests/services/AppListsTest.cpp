@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/draw/Picture.h"
 #include "game/services/privacy/YinSiZhengCeManager.h"
 #include "platform/SdlImageCodec.h"
@@ -25,6 +26,24 @@ TEST_F(Promotion, ListsLeaveOutInstalledAndRepeatedAppsAndFetchEachIconOnce) {
     EXPECT_THAT(asked, ElementsAre("protocal?p_type=1", "appList?type=2&source_id=4",
                                    "appList?type=5&source_id=4", "appList?type=1&source_id=4", "icon3",
                                    "icon1", "icon3", "icon1", "icon3", "icon1"));
+}
+
+TEST_F(Promotion, OnlyTheExitListLogsTheIconsItTakes) {
+    offer({app(0), app(1), app(2)});
+    Outset outset = afterTutorial();
+    outset.http = &http;
+    player.emplace(outset);
+    int logged = 0;
+    setLogSink([&logged](LogLevel level, std::string_view message) {
+        if (level == LogLevel::kError) ADD_FAILURE() << message;
+        logged += message == "http png success" ? 1 : 0;
+    });
+    AppDelegate::report(HostEvent::kSetAppList, "");
+    player->enter(CURRENTSCENE::kEmpty);
+    // The last icon to be fetched is the hot list's first.
+    ASSERT_TRUE(eventually([] { return apps().huoBaoApps.size() > 0 && apps().huoBaoApps.apps()[0].icon; }));
+    EXPECT_EQ(apps().tuiChuApps.size(), 3);
+    EXPECT_EQ(logged, 3);
 }
 
 TEST_F(Promotion, MalformedRepliesLoadNothingAndAreNotAskedForAgain) {

@@ -89,23 +89,34 @@ void AppList::requestIcon(int index) {
     const APP_TYPE& app = apps_[index];
     if (!iconsRequested_.insert(app.app_name).second) return;
     // The address comes from the network, so it may name a file or a service of this device.
-    if (!isWebAddress(app.app_image)) return setIcon(app.app_name, "");
+    if (!isWebAddress(app.app_image)) {
+        setIcon(app.app_name, "");
+        return;
+    }
     stage().http().get(app.app_image, [this, &app](const HttpResponse& response) {
         onResponseCallbackApp(app.app_name, response);
     });
 }
 
 void AppList::onResponseCallbackApp(const std::string& appName, const HttpResponse& response) {
-    logDebug(response.ok() ? "http png success" : "http fail: " + response.error);
-    if (response.ok()) return setIcon(appName, response.body);
-    iconsRequested_.erase(appName);
+    if (!response.ok()) {
+        logDebug("http fail: " + response.error);
+        iconsRequested_.erase(appName);
+        return;
+    }
+    const int taken = setIcon(appName, response.body);
+    for (int entry = 0; logsIcons_ && entry < taken; ++entry) logDebug("http png success");
 }
 
-void AppList::setIcon(const std::string& appName, std::string_view imageFile) {
+int AppList::setIcon(const std::string& appName, std::string_view imageFile) {
     const auto icon = std::make_shared<Picture>(stage().images().decode(imageFile, kLongestIconSide));
+    int taken = 0;
     for (APP_TYPE& app : apps_) {
-        if (app.app_name == appName) app.icon = icon;
+        if (app.app_name != appName || app.icon) continue;
+        app.icon = icon;
+        ++taken;
     }
+    return taken;
 }
 
 bool AppList::requestLastMissingIcon() {

@@ -33,8 +33,9 @@ std::string packageOf(std::string_view link);
 class AppList {
 public:
     /// `name` is for the log, `type` is the server's number for the list. `onReply` follows each good reply.
-    AppList(std::string name, int type, std::function<void()> onReply)
-        : name_(std::move(name)), type_(type), onReply_(std::move(onReply)) {}
+    /// A list that `logsIcons` logs a line for each of its entries that takes a fetched icon.
+    AppList(std::string name, int type, std::function<void()> onReply, bool logsIcons = false)
+        : name_(std::move(name)), type_(type), onReply_(std::move(onReply)), logsIcons_(logsIcons) {}
 
     /// Asks once, and again after each failure.
     void request();
@@ -53,11 +54,13 @@ public:
 private:
     void onResponseCallback(const HttpResponse& response);
     void onResponseCallbackApp(const std::string& appName, const HttpResponse& response);
-    void setIcon(const std::string& appName, std::string_view imageFile);
+    /// Gives the picture to the entries of that name that have none, and says how many those were.
+    int setIcon(const std::string& appName, std::string_view imageFile);
 
     std::string name_;
     int type_;
     std::function<void()> onReply_;
+    bool logsIcons_;
     bool requested_ = false;
     bool loaded_ = false;
     std::vector<APP_TYPE> apps_;

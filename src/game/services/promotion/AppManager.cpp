@@ -22,7 +22,8 @@ constexpr const char* kPrefetchNode = "http_request_node";
 }  // namespace
 
 AppManager::AppManager()
-    : tuiChuApps("tuichu", 1, [this] { startIconPrefetchOnceAllAreLoaded(); }),
+    : tuiChuApps(
+          "tuichu", 1, [this] { startIconPrefetchOnceAllAreLoaded(); }, true),
       xinApps("xin", 2, [this] { startIconPrefetchOnceAllAreLoaded(); }),
       huoBaoApps("huobao", 5,
                  [this] {
