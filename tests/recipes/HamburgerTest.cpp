@@ -138,6 +138,7 @@ TEST(Hamburger, TheSpatulaAndTheKetchupCanBeTakenBeforeTheirHandsAreDueAndGetThe
         EXPECT_FALSE(cook.find("tool_head")) << "the hand would point at where the tool was";
         cook.putDown();
         EXPECT_TRUE(cook.handIsOn("tool_head", tool)) << "the child is left with no hint";
+        cook.keep("_hand_after_an_early_take");
 
         cook.pickUp(tool);
         EXPECT_FALSE(cook.find("tool_head")) << "a take removes the hand";
