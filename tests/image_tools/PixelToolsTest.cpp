@@ -149,13 +149,13 @@ TEST_F(PixelTools, AFreshStrokeLeavesTheSpriteAloneForTwoSteps) {
         draw.drawImage(&sprite, {x, 1}, art, paint, {DRAWTYPE::kCopy, 1});
         EXPECT_EQ(sprite.picture().get(), shown.get());
     }
-    EXPECT_EQ(spell(draw.getInitImageIcon(art).image())[7], ".rr.....");
+    EXPECT_EQ(spell(draw.getInitImageIcon(art).image())[6], "..r.r...");
     draw.drawImage(&sprite, {3, 1}, art, paint, {DRAWTYPE::kCopy, 1});
     EXPECT_NE(sprite.picture().get(), shown.get());
 }
 
 TEST_F(PixelTools, ASpriteOfAnArtFileKeepsItsSizeAndDensity) {
-    // Art files hold two pixels a point, and the sprite's own units still name the pixels.
+    // Art files hold two pixels a point.
     const std::string art = write(plain(9, 6, '.'));
     const std::string paint = write(plain(9, 6, 'r'));
     EatManager& eat = EatManager::getInstance();
@@ -169,7 +169,7 @@ TEST_F(PixelTools, ASpriteOfAnArtFileKeepsItsSizeAndDensity) {
          [&] {
              for (int step = 0; step < 3; ++step)
                  draw.drawImage(&sprite, {1, 1}, art, paint, {DRAWTYPE::kCopy, 1});
-             EXPECT_EQ(spell(draw.getInitImageIcon(art).image())[5], ".r.......");
+             EXPECT_EQ(spell(draw.getInitImageIcon(art).image())[4], "..r......");
          }},
         {"bite",
          [&] {
@@ -184,6 +184,59 @@ TEST_F(PixelTools, ASpriteOfAnArtFileKeepsItsSizeAndDensity) {
         EXPECT_EQ(sprite.size(), (Size{4.5f, 3})) << tool;
         EXPECT_EQ(sprite.picture()->size(), (Size{4.5f, 3})) << tool;
     }
+}
+
+TEST_F(PixelTools, OnArtADotLandsOnThePixelUnderTheFinger) {
+    // An art file of 8 by 8 pixels, shown 4 by 4 points. The finger is on the middle of a pixel's top edge,
+    // where a point names that pixel, and a brush of one pixel paints it alone. Each pixel it misses is
+    // marked.
+    const std::string page = write(plain(8, 8, '.'));
+    const std::string paint = write(plain(8, 8, 'r'));
+    sprite.setPicture(page);
+    Rows missed = plain(8, 8, '.');
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            draw.clearDrawImage(page);
+            const Vec2 finger{(static_cast<float>(column) + 0.5f) / 2, static_cast<float>(8 - row) / 2};
+            draw.drawImage(&sprite, finger, page, paint, {DRAWTYPE::kCopy, 1});
+            Rows dot = plain(8, 8, '.');
+            dot[row][column] = 'r';
+            if (spell(draw.getInitImageIcon(page).image()) != dot) missed[row][column] = '#';
+        }
+    }
+    EXPECT_EQ(missed, plain(8, 8, '.'));
+}
+
+TEST_F(PixelTools, OnArtAWayAFillAndABiteLandUnderTheFinger) {
+    sprite.setPicture(write(plain(8, 8, '.')));
+
+    // A covering brush of one pixel paints just the pixels along the way.
+    Rows way = plain(8, 8, '.');
+    way[4] = ".rrrrrrr";
+    EXPECT_EQ(spell(stroke(8, 8, {0.5f, 2}, {3.5f, 2}, {DRAWTYPE::kCover, 1, true})), way);
+
+    // A finger in the corner that the outline closes off fills that corner.
+    const Rows corner{"....#...", "....#...", "....#...", "....####",
+                      "........", "........", "........", "........"};
+    color.addColorImage(sprite, write(corner));
+    color.drawColor({3.6f, 3.6f}, kRed);
+    EXPECT_EQ(spell(color.picture().image()), (Rows{"....#rrr", "....#rrr", "....#rrr", "....####",
+                                                    "........", "........", "........", "........"}));
+
+    // Each of the four shapes is centred on the finger, at the top right of an art file of 4 by 4 pixels.
+    EatManager& eat = EatManager::getInstance();
+    const std::string cake = write(plain(4, 4, '.'));
+    sprite.setPicture(cake);
+    std::set<Rows> seen;
+    for (int bite = 0; bite < 40; ++bite) {
+        eat.clearEatImage();
+        eat.onEat(sprite, cake, {.location = {1.5f, 1.5f}}, 1);
+        seen.insert(spell(eat.getEatImageIcon(cake).image()));
+    }
+    EXPECT_EQ(seen, (std::set<Rows>{{"....", "... ", "....", "...."},
+                                    {"..  ", "..  ", "..  ", "...."},
+                                    {".   ", ".   ", ".   ", "...."},
+                                    {"..  ", "..  ", "..  ", "..  "}}));
 }
 
 TEST_F(PixelTools, NothingIsPaintedWithoutPaintOrWithoutARadius) {

@@ -24,12 +24,12 @@ void ColorManager::addColorImage(Sprite& sprite, const std::string& file) {
 }
 
 void ColorManager::drawColor(Vec2 world, Color color) {
-    if (sprite_ && fillFrom(sprite_->toLocal(world), color)) showAndEnd();
+    if (sprite_ && fillFrom(EditablePicture::pointOn(*sprite_, world), color)) showAndEnd();
 }
 
 void ColorManager::drawCircleColor(Vec2 world, Color color) {
     if (!sprite_) return;
-    const Vec2 point = sprite_->toLocal(world);
+    const Vec2 point = EditablePicture::pointOn(*sprite_, world);
     for (const Vec2 offset : {Vec2{0, 0}, {-10, 0}, {0, 10}, {10, 0}, {0, -10}})
         fillFrom(point + offset, color);
     showAndEnd();

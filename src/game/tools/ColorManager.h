@@ -15,7 +15,7 @@ public:
     void drawColor(Vec2 world, Color color);
     void drawCircleColor(Vec2 world, Color color);
 
-    // The steps of a fill, in the sprite's space. They change the picture but not the sprite.
+    // The steps of a fill, in the picture's pixels. They change the picture but not the sprite.
 
     /// Takes the pixel's colour as the one to replace; false outside the picture and on an outline.
     bool onClickColor(int x, int y);

@@ -38,8 +38,8 @@ void DrawManager::drawImage(Sprite* sprite, Vec2 world, const std::string& initF
     setDrawImage(&getDrawImageIcon(drawFile));
 
     stamps_.clear();
-    const Vec2 start = sprite->toLocal(std::exchange(lastPoint_, world));
-    decodeDrawImage(start, sprite->toLocal(world));
+    const Vec2 start = EditablePicture::pointOn(*sprite, std::exchange(lastPoint_, world));
+    decodeDrawImage(start, EditablePicture::pointOn(*sprite, world));
     if (const auto pass = static_cast<std::size_t>(drawType_); pass < kPasses.size())
         (this->*kPasses[pass])();
     stamps_.clear();

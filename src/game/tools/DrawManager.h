@@ -20,8 +20,8 @@ public:
     void clearDrawImage(const std::string& file) { initIcons_.reload(file, file); }
     void drawImageAll(const std::string& name, const std::string& file) { initIcons_.reload(name, file); }
 
-    /// Adds the stamps of one step, in the sprite's space: a disc at the end and, for a brush that joins its
-    /// steps, a strip across the way at each pixel of it.
+    /// Adds the stamps of one step, in the picture's pixels: a disc at the end and, for a brush that joins
+    /// its steps, a strip across the way at each pixel of it.
     void decodeDrawImage(Vec2 start, Vec2 end);
     void decodePointVector(Vec2 point);
     /// A strip as long as the brush is wide, lying or standing.

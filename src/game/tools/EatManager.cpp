@@ -18,7 +18,7 @@ constexpr std::array<BiteShape, 4> kShapes{
 
 void EatManager::onEat(Sprite& sprite, const std::string& file, const Touch& touch, int size) {
     eatImage_ = &getEatImageIcon(file);
-    const Vec2 point = sprite.toLocal(touch.location);
+    const Vec2 point = EditablePicture::pointOn(sprite, touch.location);
     const BiteShape& shape = kShapes[stage().random().below(kShapes.size())];
     const Vec2 reach = shape.reach * static_cast<float>(size);
 

@@ -12,6 +12,11 @@ EditablePicture::EditablePicture(const std::string& file) {
     if (files.exists(file)) image_ = stage().images().decode(files.read(file).value_or(""));
 }
 
+Vec2 EditablePicture::pointOn(const Sprite& sprite, Vec2 world) {
+    const std::shared_ptr<Picture>& shown = sprite.picture();
+    return sprite.toLocal(world) * (shown ? shown->density() : 1);
+}
+
 void EditablePicture::showOn(Sprite& sprite) const {
     if (image_.empty()) return;
     const std::shared_ptr<Picture>& shown = sprite.picture();

@@ -8,16 +8,21 @@
 
 namespace tansyfold {
 
-/// A picture file's pixels as the tools edit them. The whole units of a point in the space of the sprite that
-/// shows it name a pixel, whatever the sprite's density.
+/// A picture file's pixels as the tools edit them. The tools work in these pixels: a point of the sprite that
+/// shows them is first scaled by the density at which it does, so that a sprite of an art file, at two pixels
+/// a point, is painted under the finger.
 class EditablePicture {
 public:
     EditablePicture() = default;
     /// A file that cannot be loaded gives a picture without pixels.
     explicit EditablePicture(const std::string& file);
 
-    /// The pixel that a point of the sprite names: column x, and the y-th row from the bottom, counted
-    /// from 1. Null outside the picture.
+    /// Where a window point falls on the pixels that the sprite shows, in those pixels. A sprite that shows
+    /// nothing yet takes them one to a unit, as `showOn` gives them to it.
+    static Vec2 pointOn(const Sprite& sprite, Vec2 world);
+
+    /// The pixel that a point in pixels, made whole, names: column x, and the y-th row from the bottom,
+    /// counted from 1. Null outside the picture.
     Color* pixel(int x, int y) {
         const bool inside = x >= 0 && x < image_.width() && y > 0 && y <= image_.height();
         return inside ? &image_.at(x, image_.height() - y) : nullptr;
