@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <functional>
+#include <limits>
 #include <set>
+#include <string_view>
 
 #include "engine/draw/Picture.h"
 #include "engine/ports/ImageCodec.h"
@@ -237,6 +241,41 @@ TEST_F(PixelTools, OnArtAWayAFillAndABiteLandUnderTheFinger) {
                                     {"..  ", "..  ", "..  ", "...."},
                                     {".   ", ".   ", ".   ", "...."},
                                     {"..  ", "..  ", "..  ", "..  "}}));
+}
+
+TEST_F(PixelTools, AWildPointChangesNothingAndReturnsAtOnce) {
+    // A tool that runs on forever ends the test program within seconds, not at the test runner's timeout.
+    std::signal(SIGALRM, [](int) {
+        constexpr std::string_view kMessage = "a tool is still at work after 5 seconds\n";
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+        std::_Exit(EXIT_FAILURE);
+    });
+    alarm(5);
+
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::string page = write(plain(4, 4, '.'));
+    const std::string paint = write(plain(4, 4, 'r'));
+    EatManager& eat = EatManager::getInstance();
+    for (const Vec2 wild :
+         {Vec2{3e9f, 3e9f}, {-3e9f, -3e9f}, {infinity, infinity}, {-infinity, 2}, {nan, nan}}) {
+        color.addColorImage(sprite, page);
+        color.drawColor(wild, kRed);
+        color.drawCircleColor(wild, kRed);
+        EXPECT_EQ(spell(color.picture().image()), plain(4, 4, '.')) << wild.x << ", " << wild.y;
+
+        eat.onEat(sprite, page, {.location = wild}, 1);
+        EXPECT_EQ(spell(eat.getEatImageIcon(page).image()), plain(4, 4, '.')) << wild.x << ", " << wild.y;
+
+        // Out to the wild point and back: only the dot at the end is painted.
+        draw.clearDrawImage(page);
+        draw.onDrawBegan({1, 1});
+        for (const Vec2 step : {wild, Vec2{1, 1}})
+            draw.drawImage(&sprite, step, page, paint, {DRAWTYPE::kCopy, 1, true});
+        EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), (Rows{"....", "....", "....", ".r.."}))
+            << wild.x << ", " << wild.y;
+    }
+    alarm(0);
 }
 
 TEST_F(PixelTools, NothingIsPaintedWithoutPaintOrWithoutARadius) {

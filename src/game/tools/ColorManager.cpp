@@ -36,7 +36,9 @@ void ColorManager::drawCircleColor(Vec2 world, Color color) {
 }
 
 bool ColorManager::fillFrom(Vec2 point, Color color) {
-    if (!onClickColor(static_cast<int>(point.x), static_cast<int>(point.y))) return false;
+    if (!EditablePicture::canName(point) ||
+        !onClickColor(static_cast<int>(point.x), static_cast<int>(point.y)))
+        return false;
     decodeDrawImage(point, color);
     return true;
 }
@@ -61,6 +63,7 @@ bool ColorManager::drawImage(int x, int y, Color color) {
 }
 
 void ColorManager::decodeDrawImage(Vec2 point, Color color) {
+    if (!EditablePicture::canName(point)) return;
     // Filled pixels whose neighbours are still to be tried. The order does not change the result, and the
     // newest first keeps to memory that is at hand.
     std::vector<DRAWCOLOR> work;

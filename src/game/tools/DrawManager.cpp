@@ -53,7 +53,9 @@ void DrawManager::drawImage(Sprite* sprite, Vec2 world, const std::string& initF
 void DrawManager::decodeDrawImage(Vec2 start, Vec2 end) {
     decodePointVector(end);
     const Vec2 way = end - start;
-    if (!isAuto_ || way.length() > kLongestStep) return;
+    if (!isAuto_ || !EditablePicture::canName(start) || !EditablePicture::canName(end) ||
+        way.length() > kLongestStep)
+        return;
 
     const int across = std::abs(static_cast<int>(way.x));
     const int upward = std::abs(static_cast<int>(way.y));
@@ -66,10 +68,11 @@ void DrawManager::decodeDrawImage(Vec2 start, Vec2 end) {
 }
 
 void DrawManager::decodePointVector(Vec2 point) {
-    stamps_.push_back(stampAt(point, radius_, radius_, true));
+    if (EditablePicture::canName(point)) stamps_.push_back(stampAt(point, radius_, radius_, true));
 }
 
 void DrawManager::decodeLineVector(Vec2 point, bool lying) {
+    if (!EditablePicture::canName(point)) return;
     const int pad = drawType_ == DRAWTYPE::kCopy ? 5 : 0;
     stamps_.push_back(lying ? stampAt(point, radius_, pad, false) : stampAt(point, pad, radius_, false));
 }

@@ -22,10 +22,12 @@ void EatManager::onEat(Sprite& sprite, const std::string& file, const Touch& tou
     const BiteShape& shape = kShapes[stage().random().below(kShapes.size())];
     const Vec2 reach = shape.reach * static_cast<float>(size);
 
-    for (int y = static_cast<int>(point.y - reach.y); y <= point.y + reach.y; ++y) {
-        for (int x = static_cast<int>(point.x - reach.x); x <= point.x + reach.x; ++x) {
-            const Vec2 away = Vec2{static_cast<float>(x), static_cast<float>(y)} - point;
-            if (!shape.round || away.x * away.x + away.y * away.y < reach.x * reach.x) onChangeRGB(x, y);
+    if (EditablePicture::canName(point)) {
+        for (int y = static_cast<int>(point.y - reach.y); y <= point.y + reach.y; ++y) {
+            for (int x = static_cast<int>(point.x - reach.x); x <= point.x + reach.x; ++x) {
+                const Vec2 away = Vec2{static_cast<float>(x), static_cast<float>(y)} - point;
+                if (!shape.round || away.x * away.x + away.y * away.y < reach.x * reach.x) onChangeRGB(x, y);
+            }
         }
     }
     eatImage_->showOn(sprite);

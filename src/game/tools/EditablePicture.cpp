@@ -1,11 +1,19 @@
 #include "game/tools/EditablePicture.h"
 
+#include <cmath>
+
 #include "engine/Stage.h"
 #include "engine/draw/Picture.h"
 #include "engine/ports/ImageCodec.h"
 #include "engine/resources/Files.h"
 
 namespace tansyfold {
+namespace {
+
+/// 2^24: from here on a float skips whole numbers.
+constexpr float kFarthest = 16'777'216;
+
+}  // namespace
 
 EditablePicture::EditablePicture(const std::string& file) {
     const Files& files = stage().files();
@@ -15,6 +23,11 @@ EditablePicture::EditablePicture(const std::string& file) {
 Vec2 EditablePicture::pointOn(const Sprite& sprite, Vec2 world) {
     const std::shared_ptr<Picture>& shown = sprite.picture();
     return sprite.toLocal(world) * (shown ? shown->density() : 1);
+}
+
+bool EditablePicture::canName(Vec2 point) {
+    // Also false for NaN, which fails every comparison.
+    return std::abs(point.x) < kFarthest && std::abs(point.y) < kFarthest;
 }
 
 void EditablePicture::showOn(Sprite& sprite) const {

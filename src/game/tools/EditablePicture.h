@@ -20,6 +20,10 @@ public:
     /// Where a window point falls on the pixels that the sprite shows, in those pixels. A sprite that shows
     /// nothing yet takes them one to a unit, as `showOn` gives them to it.
     static Vec2 pointOn(const Sprite& sprite, Vec2 world);
+    /// Whether a point in pixels can be made whole, to name a pixel or to reach one with a brush. A point
+    /// that is no number cannot, nor one so far off that a float no longer holds each whole number there: it
+    /// comes only from a sprite scaled almost to nothing, and no picture is that large.
+    static bool canName(Vec2 point);
 
     /// The pixel that a point in pixels, made whole, names: column x, and the y-th row from the bottom,
     /// counted from 1. Null outside the picture.
