@@ -8,7 +8,12 @@
 namespace tansyfold {
 
 FileLock::~FileLock() {
+    release();
+}
+
+void FileLock::release() {
     if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
 }
 
 FileLock::Result FileLock::take(const std::filesystem::path& file) {

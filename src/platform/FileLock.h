@@ -4,7 +4,9 @@
 
 namespace tansyfold {
 
-/// An exclusive lock on a file, which the system gives back however the process ends.
+/// An exclusive lock on a file, which the system gives back however the process ends. It is a lock of the
+/// open file, not of the process, so that it lets alone the byte locks that SQLite takes on the same file.
+/// Those are the process's, though, and end when it closes any descriptor of the file: this one included.
 class FileLock {
 public:
     enum class Result { kHeld, kHeldByAnother, kUnavailable };
@@ -16,6 +18,8 @@ public:
 
     /// Makes the file and its folder if need be, and never waits. Harmless once the lock is held.
     Result take(const std::filesystem::path& file);
+    /// Closes the file. After this, `take` may lock another.
+    void release();
 
 private:
     int descriptor_ = -1;

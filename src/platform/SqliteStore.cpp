@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// With links followed, so that one save has one lock, whatever it is called.
+/// With symbolic links followed, so that a save has one lock beside it, whatever it is called.
 fs::path trueName(const fs::path& path) {
     std::error_code unreachable;
     const fs::path resolved = fs::weakly_canonical(fs::absolute(path), unreachable);
@@ -28,7 +28,9 @@ SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
     if (fs::exists(found) && !fs::is_regular_file(found)) {
         throw StartupError(fmt::format("the saved game {} is not a plain file", path_.string()));
     }
-    if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother) {
+    // A save that is not there yet is made empty, for two copies that start at once to lock the same file.
+    if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother ||
+        saveLock_.take(path_) == FileLock::Result::kHeldByAnother) {
         throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()));
     }
     if (fs::exists(path_, unknown) || unknown) load();
@@ -62,6 +64,8 @@ void SqliteStore::moveAside(const std::string& reason) {
                                        path_.string(), error.message()));
     }
     for (const char* journal : {"-wal", "-journal"}) fs::rename(pathWith(journal), aside + journal, error);
+    // Nothing has the damaged file open, and the new save is locked when it is made.
+    saveLock_.release();
     logWarning(fmt::format("the saved game is damaged ({}); it is kept as {}, and a new game begins", reason,
                            aside));
     trouble_ = Trouble::kWasDamaged;
@@ -84,7 +88,8 @@ void SqliteStore::flush() {
     const bool wasOpen = file_.has_value();
     try {
         if (!file_) {
-            if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld) {
+            if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld ||
+                saveLock_.take(path_) != FileLock::Result::kHeld) {
                 throw SaveFile::Failure("its folder cannot be written to",
                                         SaveFile::Cause::kFullOrReadOnlyDisk);
             }

@@ -41,7 +41,12 @@ private:
     std::string pathWith(const std::string& suffix) const { return path_.string() + suffix; }
 
     std::filesystem::path path_;
+    /// Beside the save, by its name, for the times when there is no file to lock: before the save is made,
+    /// and while it is made anew.
     FileLock lock_;
+    /// On the save itself, so that another name for the same file, such as a hard link, is kept out as well.
+    /// Declared before `file_`, so that it is closed after SQLite has closed the file (see `FileLock`).
+    FileLock saveLock_;
     std::optional<SaveFile> file_;
     SaveFile::Values values_;
     SaveFile::Values pending_;

@@ -101,10 +101,18 @@ TEST_F(SqliteStoreTest, WritesNothingWhenNothingChanged) {
 TEST_F(SqliteStoreTest, RefusesASecondCopyUntilTheFirstIsGone) {
     std::optional<SqliteStore> first(path);
     fs::create_symlink(path, folder / "link");
-    for (const std::string& name : {path, folder / "link"})
+    fs::create_hard_link(path, folder / "hard link");
+    for (const std::string& name : {path, folder / "link", folder / "hard link"})
         EXPECT_THROW(SqliteStore{name}, StartupError) << name;
     first.reset();
     EXPECT_NO_THROW(SqliteStore{path});
+}
+
+TEST_F(SqliteStoreTest, RefusesASecondCopyOfTheSaveMadeInPlaceOfADamagedOne) {
+    folder.write("save", std::string(5000, 'x'));
+    const SqliteStore first(path);
+    fs::create_hard_link(path, folder / "hard link");
+    EXPECT_THROW(SqliteStore{folder / "hard link"}, StartupError);
 }
 
 TEST_F(SqliteStoreTest, DoesNotStartAfreshWhenItCannotTellWhetherThereIsASave) {

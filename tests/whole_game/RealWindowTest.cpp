@@ -150,8 +150,12 @@ TEST_F(RealWindow, WithoutItsResourcesOrBesideAnotherCopyThereIsOneClearLine) {
     EXPECT_THAT(folder.read("alone.log"), testing::MatchesRegex("tansyfold: [^\n]*resources[^\n]*\n"));
 
     const SqliteStore playing(folder / "save.db");
-    EXPECT_EQ(Process({program(), "--save", folder / "save.db"}, folder / "second.log").waitForExit(), 1);
-    EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"));
+    std::filesystem::create_hard_link(folder / "save.db", folder / "hard link.db");
+    for (const std::string& save : {folder / "save.db", folder / "hard link.db"}) {
+        EXPECT_EQ(Process({program(), "--save", save}, folder / "second.log").waitForExit(), 1) << save;
+        EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"))
+            << save;
+    }
 }
 
 TEST_F(RealWindow, OnADisplayBesideAnotherCopySaysSoInABoxAsWell) {
