@@ -38,6 +38,12 @@ TEST(CommandLine, TakesEveryOption) {
     EXPECT_TRUE(command.settings.fullscreen && command.verbose);
 }
 
+TEST(CommandLine, TakesAValueThatBeginsWithOneDash) {
+    const CommandLine command = Parsed({"--save", "-mia.db"}).command;
+    EXPECT_EQ(command.exitStatus, std::nullopt);
+    EXPECT_EQ(command.settings.save, "-mia.db");
+}
+
 TEST(CommandLine, AnswersHelpAndVersionAndIsDone) {
     for (const char* option : {"--help", "--version"}) {
         const Parsed parsed({option});
@@ -58,7 +64,11 @@ TEST(CommandLine, ABadOptionGetsOneLineThatNamesItAndStatusTwo) {
         {"--save", "/"},
         {"--save", "/dev/null"},
         {"--save", ""},
+        {"--save", "--verbose"},
+        {"--save", "--fullscreen", "--size", "800x600"},
+        {"--size", "--fullscreen"},
         {"--server", "ftp://a.test"},
+        {"--server", "--verbose"},
     };
     for (const auto& options : mistakes) {
         const Parsed parsed(options);

@@ -54,9 +54,15 @@ CommandLine::CommandLine(std::span<const char* const> arguments, std::ostream& o
 
     CLI::App app("Tansyfold, a cooking, restaurant and farming game for small children.", "tansyfold");
     const auto addValue = [&](const char* name, const char* kind, auto set, const std::string& help) {
-        app.add_option_function<std::string>(
-               name, [this, set](const std::string& text) { set(settings, text); }, help)
-            ->type_name(kind);
+        const auto take = [this, name, kind, set](const std::string& text) {
+            // An option whose value was left out takes the next option instead: `--save --verbose` would play
+            // a new save of that name. A value may begin with one dash, as a file's name may.
+            if (text.starts_with("--")) {
+                throw CLI::ValidationError(name, fmt::format("\"{}\" is an option, not a {}", text, kind));
+            }
+            set(settings, text);
+        };
+        app.add_option_function<std::string>(name, take, help)->type_name(kind);
     };
     addValue("--size", "WxH", setSize,
              fmt::format("The window's size (default: {}x{})", settings.width, settings.height));
