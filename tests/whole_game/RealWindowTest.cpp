@@ -54,9 +54,11 @@ protected:
 
     /// Starts a display of its own, and sends the program there.
     bool openDisplay() {
-        // Its number comes on a stream of its own, since Xvfb warns when another server holds :0.
+        // Its number comes on a stream of its own, since Xvfb warns when another server holds :0. Without
+        // -noreset it starts afresh whenever its last client leaves, and a program that comes meanwhile finds
+        // no display.
         display.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1400x900x24",
-                                                 "-nolisten", "tcp"},
+                                                 "-nolisten", "tcp", "-noreset"},
                         folder / "display.log", folder / "xvfb.log");
         if (!eventually([this] { return folder.read("display.log").ends_with('\n'); })) return false;
         setenv("DISPLAY", (':' + std::to_string(std::stoi(folder.read("display.log")))).c_str(), true);
