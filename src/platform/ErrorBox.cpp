@@ -8,7 +8,7 @@
 
 namespace tansyfold {
 
-void showErrorBox(const std::string& title, const std::string& line) {
+void showErrorBox(const std::string& title, const std::string& text) {
     // Without either there is nobody to see a box, and SDL would start only a driver that shows nothing.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     // Nobody reads the box's events, so an interrupt must still end the program.
@@ -19,7 +19,7 @@ void showErrorBox(const std::string& title, const std::string& line) {
     }
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver != "offscreen" && driver != "dummy") {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -11,8 +11,14 @@
 namespace tansyfold {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    throw StartupError(what + ": " + SDL_GetError());
+constexpr const char* kNoDisplay = "no display to open a window on";
+constexpr const char* kNoScreen = "It finds no screen to show its window on.";
+
+/// `line` and `explanation` as `StartupError` has them, to which SDL's reason is added.
+[[noreturn]] void fail(const std::string& line, const std::string& explanation) {
+    const std::string reason = SDL_GetError();
+    throw StartupError(line + ": " + reason,
+                       reason.empty() ? explanation : explanation + "\n\n(" + reason + ")");
 }
 
 /// Keeps SDL's video running.
@@ -25,7 +31,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         const QuietProbe quiet;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(kNoDisplay, kNoScreen);
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -50,19 +56,19 @@ struct SdlWindow::Parts {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, flags | SDL_WINDOW_OPENGL));
-        if (!window) fail("cannot open a window");
+        if (!window) fail("cannot open a window", "It cannot open a window.");
         // Only the accelerated renderers blend premultiplied pixels; Mesa serves them where there is no card.
         renderer.reset(SDL_CreateRenderer(
             window.get(), -1,
             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer) fail("cannot draw with OpenGL");
+        if (!renderer) fail("cannot draw with OpenGL", "It needs OpenGL to draw, and cannot have it here.");
         graphics.emplace(*renderer);
     }
 };
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height, bool fullscreen) {
     auto parts = std::make_unique<Parts>();
-    if (fellBackOnBlindDriver()) throw StartupError("no display to open a window on");
+    if (fellBackOnBlindDriver()) throw StartupError(kNoDisplay, kNoScreen);
     parts->create(
         title, width, height,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));

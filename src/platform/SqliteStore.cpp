@@ -26,12 +26,18 @@ SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
     std::error_code unknown;
     const fs::file_status found = fs::status(path_, unknown);
     if (fs::exists(found) && !fs::is_regular_file(found)) {
-        throw StartupError(fmt::format("the saved game {} is not a plain file", path_.string()));
+        throw StartupError(fmt::format("the saved game {} is not a plain file", path_.string()),
+                           fmt::format("Its saved game should be a file, but is not:\n{}\n\n"
+                                       "Move that out of the way, and a new game begins.",
+                                       path_.string()));
     }
     // A save that is not there yet is made empty, for two copies that start at once to lock the same file.
     if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother ||
         saveLock_.take(path_) == FileLock::Result::kHeldByAnother) {
-        throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()));
+        throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()),
+                           fmt::format("It is already open, playing this saved game:\n{}\n\n"
+                                       "Play on in the window that is open, or close it and try again.",
+                                       path_.string()));
     }
     if (fs::exists(path_, unknown) || unknown) load();
     // Setting the file up waits for the disk, which is better done now than in a frame.
@@ -50,7 +56,9 @@ void SqliteStore::load() {
         }
     }
     // To play on from nothing would write over the real save as soon as it could be opened.
-    throw StartupError(fmt::format("cannot read the saved game {}: {}", path_.string(), reason));
+    throw StartupError(fmt::format("cannot read the saved game {}: {}", path_.string(), reason),
+                       fmt::format("It cannot read its saved game, and leaves it as it is:\n{}\n\n({})",
+                                   path_.string(), reason));
 }
 
 void SqliteStore::moveAside(const std::string& reason) {
@@ -60,8 +68,11 @@ void SqliteStore::moveAside(const std::string& reason) {
 
     fs::rename(path_, aside, error);
     if (error) {
-        throw StartupError(fmt::format("the saved game {} is damaged and cannot be moved aside: {}",
-                                       path_.string(), error.message()));
+        throw StartupError(
+            fmt::format("the saved game {} is damaged and cannot be moved aside: {}", path_.string(),
+                        error.message()),
+            fmt::format("Its saved game is damaged, and cannot be put aside to begin anew:\n{}\n\n({})",
+                        path_.string(), error.message()));
     }
     for (const char* journal : {"-wal", "-journal"}) fs::rename(pathWith(journal), aside + journal, error);
     // Nothing has the damaged file open, and the new save is locked when it is made.

@@ -92,6 +92,33 @@ protected:
         return {};
     }
 
+    /// The lines, but for empty ones, that the message box shows above its button, once it has drawn them.
+    std::vector<std::string> boxText() {
+        std::vector<std::string> lines;
+        eventually([&] {
+            lines.clear();
+            std::istringstream drawn(folder.read("box.txt"));
+            for (std::string line; std::getline(drawn, line);) {
+                if (line == "OK") return true;
+                if (!line.empty()) lines.push_back(line);
+            }
+            return false;
+        });
+        return lines;
+    }
+
+    /// A library that notes all that a program draws in the file that TANSYFOLD_DRAWN_TEXT names.
+    static std::string noteTaker() {
+        return std::filesystem::path(program()).parent_path() / "libtansyfold-drawn-text.so";
+    }
+
+    /// A program built with the address sanitizer will not run when a library is loaded before the sanitizer,
+    /// as the note-taker is.
+    static std::string asanBesidePreload() {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        return "ASAN_OPTIONS=" + std::string(options ? options : "") + ":verify_asan_link_order=0";
+    }
+
     std::function<bool()> logs(const std::string& line) {
         return [this, line] { return folder.read("game.log").find(line) != std::string::npos; };
     }
@@ -160,21 +187,67 @@ TEST_F(RealWindow, WithoutItsResourcesOrBesideAnotherCopyThereIsOneClearLine) {
     }
 }
 
-TEST_F(RealWindow, OnADisplayBesideAnotherCopySaysSoInABoxAsWell) {
+TEST_F(RealWindow, OnADisplayAFailureToStartIsToldInABoxAsWell) {
     ASSERT_TRUE(openDisplay());
-    const SqliteStore playing(folder / "save.db");
-    Process game({program(), "--save", folder / "save.db"}, folder / "second.log");
-    ASSERT_TRUE(eventually([&] { return !window.empty() || game.exitStatus(); },
-                           [this] { window = windowTitled("Tansyfold"); }));
-    ASSERT_NE(window, "") << "no box, only " << folder.read("second.log");
-    EXPECT_EQ(game.exitStatus(), std::nullopt) << "the box did not wait to be read";
+    const std::filesystem::path here = std::filesystem::canonical(folder.path());
+    const SqliteStore playing(here / "save.db");
+    std::filesystem::create_hard_link(here / "save.db", here / "hard link.db");
+    std::filesystem::create_symlink("loop.db", here / "loop.db");
+    // Only the save by default is not judged on the command line.
+    std::filesystem::create_directories(here / "data/tansyfold");
+    ASSERT_EQ(mkfifo((here / "data/tansyfold/save.db").c_str(), 0600), 0);
+    std::filesystem::create_directory(here / "alone");
+    std::filesystem::copy_file(program(), here / "alone/tansyfold");
 
-    ASSERT_TRUE(eventually([&game] { return game.exitStatus().has_value(); },
-                           [this] {
-                               xdotool({"windowfocus", window, "key", "Return"});
-                           }));
-    EXPECT_EQ(game.exitStatus(), 1);
-    EXPECT_THAT(folder.read("second.log"), testing::MatchesRegex("tansyfold: [^\n]*another copy[^\n]*\n"));
+    /// How the game is started, the sentence after the one that says that it cannot start, the file or folder
+    /// that follows on a line of its own, and what the line on standard error tells.
+    struct Failure {
+        std::vector<std::string> command;
+        std::string reason;
+        std::filesystem::path place;
+        std::string line;
+    };
+    const std::string inUse = "It is already open, playing this saved game:";
+    const std::vector<Failure> failures{
+        {{program(), "--save", here / "save.db"}, inUse, here / "save.db", "another copy"},
+        {{program(), "--save", here / "hard link.db"}, inUse, here / "hard link.db", "another copy"},
+        {{program(), "--save", here / "loop.db"},
+         "It cannot read its saved game, and leaves it as it is:",
+         here / "loop.db",
+         "cannot read"},
+        {{"XDG_DATA_HOME=" + (here / "data").string(), program()},
+         "Its saved game should be a file, but is not:",
+         here / "data/tansyfold/save.db",
+         "not a plain file"},
+        {{here / "alone/tansyfold"},
+         "The pictures and sounds that it needs are not in:",
+         here / "alone/resources",
+         "resources"},
+    };
+    for (const auto& [command, reason, place, line] : failures) {
+        std::filesystem::remove(folder / "box.txt");
+        window.clear();
+        std::vector<std::string> noted{"env", "LD_PRELOAD=" + noteTaker(),
+                                       "TANSYFOLD_DRAWN_TEXT=" + folder / "box.txt", asanBesidePreload()};
+        noted.insert(noted.end(), command.begin(), command.end());
+        Process game(noted, folder / "game.log");
+        ASSERT_TRUE(eventually([&] { return !window.empty() || game.exitStatus(); },
+                               [this] { window = windowTitled("Tansyfold"); }));
+        ASSERT_NE(window, "") << "no box, only " << folder.read("game.log");
+        EXPECT_EQ(game.exitStatus(), std::nullopt) << "the box did not wait to be read";
+
+        const std::vector<std::string> text = boxText();
+        ASSERT_GE(text.size(), 3u) << folder.read("box.txt");
+        EXPECT_EQ(std::vector(text.begin(), text.begin() + 3),
+                  (std::vector<std::string>{"Tansyfold cannot start.", reason, place}));
+
+        ASSERT_TRUE(eventually([&game] { return game.exitStatus().has_value(); },
+                               [this] {
+                                   xdotool({"windowfocus", window, "key", "Return"});
+                               }));
+        EXPECT_EQ(game.exitStatus(), 1);
+        EXPECT_THAT(folder.read("game.log"), testing::MatchesRegex("tansyfold: [^\n]*" + line + "[^\n]*\n"));
+    }
 }
 
 TEST_F(RealWindow, ASaveThatIsNoPlainFileIsRefusedInOneLineAndLeftAlone) {

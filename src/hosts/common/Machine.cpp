@@ -15,7 +15,9 @@ constexpr const char* kIcon = "host/icon.png";
 std::filesystem::path checked(const std::filesystem::path& resources) {
     std::error_code unknown;
     if (std::filesystem::exists(resources / kIcon, unknown)) return resources;
-    throw StartupError("the game's resources are not in " + resources.string());
+    throw StartupError("the game's resources are not in " + resources.string(),
+                       "The pictures and sounds that it needs are not in:\n" + resources.string() +
+                           "\n\nInstalling it again should put them back.");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <csignal>
 #include <iostream>
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     } catch (const StartupError& error) {
         complain(error.what());
         // Started from a menu, the game has nobody to read its standard error.
-        showErrorBox(AppDelegate::kTitle, error.what());
+        showErrorBox(AppDelegate::kTitle,
+                     fmt::format("{} cannot start.\n\n{}", AppDelegate::kTitle, error.explanation()));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
