@@ -65,6 +65,18 @@ protected:
         return draw.getInitImageIcon(file).image();
     }
 
+    /// Each shape that a bite of size 1 at `at` leaves of a fresh copy of the picture, over forty bites.
+    std::set<Rows> biteShapes(const std::string& cake, Vec2 at) {
+        EatManager& eat = EatManager::getInstance();
+        std::set<Rows> seen;
+        for (int bite = 0; bite < 40; ++bite) {
+            eat.clearEatImage();
+            eat.onEat(sprite, cake, {.location = at}, 1);
+            seen.insert(spell(eat.getEatImageIcon(cake).image()));
+        }
+        return seen;
+    }
+
     TempFolder folder;
     int files = 0;
     Rig rig{{.window = {40, 40}, .resources = folder.path()}};
@@ -228,19 +240,12 @@ TEST_F(PixelTools, OnArtAWayAFillAndABiteLandUnderTheFinger) {
                                                     "........", "........", "........", "........"}));
 
     // Each of the four shapes is centred on the finger, at the top right of an art file of 4 by 4 pixels.
-    EatManager& eat = EatManager::getInstance();
     const std::string cake = write(plain(4, 4, '.'));
     sprite.setPicture(cake);
-    std::set<Rows> seen;
-    for (int bite = 0; bite < 40; ++bite) {
-        eat.clearEatImage();
-        eat.onEat(sprite, cake, {.location = {1.5f, 1.5f}}, 1);
-        seen.insert(spell(eat.getEatImageIcon(cake).image()));
-    }
-    EXPECT_EQ(seen, (std::set<Rows>{{"....", "... ", "....", "...."},
-                                    {"..  ", "..  ", "..  ", "...."},
-                                    {".   ", ".   ", ".   ", "...."},
-                                    {"..  ", "..  ", "..  ", "..  "}}));
+    EXPECT_EQ(biteShapes(cake, {1.5f, 1.5f}), (std::set<Rows>{{"....", "... ", "....", "...."},
+                                                              {"..  ", "..  ", "..  ", "...."},
+                                                              {".   ", ".   ", ".   ", "...."},
+                                                              {"..  ", "..  ", "..  ", "..  "}}));
 }
 
 TEST_F(PixelTools, AWildPointChangesNothingAndReturnsAtOnce) {
@@ -291,19 +296,12 @@ TEST_F(PixelTools, NothingIsPaintedWithoutPaintOrWithoutARadius) {
 }
 
 TEST_F(PixelTools, ABiteTakesOneOfFourShapesAndIsCutAtTheEdges) {
-    EatManager& eat = EatManager::getInstance();
-    eat.onChangeRGB(0, 1);
+    EatManager::getInstance().onChangeRGB(0, 1);
     const std::string cake = write(plain(4, 4, '.'));
-    std::set<Rows> seen;
-    for (int bite = 0; bite < 40; ++bite) {
-        eat.clearEatImage();
-        eat.onEat(sprite, cake, {.location = {0, 1}}, 1);
-        seen.insert(spell(eat.getEatImageIcon(cake).image()));
-    }
-    EXPECT_EQ(seen, (std::set<Rows>{{"....", "....", "....", " ..."},
-                                    {"....", "....", "  ..", "  .."},
-                                    {"....", "....", "   .", "   ."},
-                                    {"....", "  ..", "  ..", "  .."}}));
+    EXPECT_EQ(biteShapes(cake, {0, 1}), (std::set<Rows>{{"....", "....", "....", " ..."},
+                                                        {"....", "....", "  ..", "  .."},
+                                                        {"....", "....", "   .", "   ."},
+                                                        {"....", "  ..", "  ..", "  .."}}));
 }
 
 TEST_F(PixelTools, OutliveTheirNodes) {
