@@ -156,15 +156,16 @@ TEST(PotatoSalad, StirringTakes150MovesAndServingThreeSpoonfuls) {
     cook.expectDishFinished();
 }
 
-TEST(PotatoSalad, AFingerAheadOfTheMixersOrTheEggsHandLeavesNoHandBehind) {
+TEST(PotatoSalad, TheMixerIsTakenAheadOfItsHandAndAFingerAheadOfTheEggsHandLeavesNoHandBehind) {
     Cook cook{Dish::kPotatoSalad};
     cook.playToPanel<TuDouShaLaTuDouNiView>();
-    cook.wait(0.4);
+    cook.wait(0.3);
     cook.down(cook.at("jiaobanji"));
+    EXPECT_TRUE(cook.inHand()) << "the panel refuses the mixer until its hand has come";
     cook.wait(1);
-    EXPECT_FALSE(cook.inHand());
-    EXPECT_TRUE(cook.handIsOn("tool_head", "jiaobanji"));
-    cook.up();
+    EXPECT_FALSE(cook.find("tool_head")) << "the hand would point at where the mixer was";
+    cook.putDown();
+    EXPECT_TRUE(cook.handIsOn("tool_head", "jiaobanji")) << "the hand that fell due meanwhile is lost";
 
     cook.pickUp("jiaobanji");
     cook.steer(cook.at("kuang"), kBeaters, [&] { return !cook.inHand(); });

@@ -20,8 +20,7 @@ constexpr float kPercentPerLayer = 33;
 }  // namespace
 
 Mash::Mash(StepView& view, Next next)
-    : CarryGesture(view, {.item = "jiaobanji", .carry = kMixer, .hint = Hint::kHandAbove}),
-      next_(std::move(next)) {}
+    : CarryGesture(view, {.item = "jiaobanji", .carry = kMixer}), next_(std::move(next)) {}
 
 void Mash::onGrab() {
     sound().playLoopEffect(kMixerSound);

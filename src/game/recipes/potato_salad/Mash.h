@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// The mixer is moved over the potatoes in the bowl "kuang" until they are mash, and then lifted.
+/// The mixer is moved over the potatoes in the bowl "kuang" until they are mash, and then lifted. The mixer
+/// gets no hand from the gesture: the panel puts one on it in its own time.
 class Mash : public CarryGesture {
 public:
     Mash(StepView& view, Next next);

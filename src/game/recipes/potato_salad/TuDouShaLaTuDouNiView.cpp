@@ -7,12 +7,12 @@ namespace tansyfold {
 void TuDouShaLaTuDouNiView::onRun() {
     loadPanel("qx_csb/CF_tudoushala_tudouni.csb");
     for (Node* layer : nodes("kuang/!tudou1")) layer->setOpacity(0);
-    startAfter(kPanelDelay, [this] {
-        arm<Mash>([this] {
-            onMashed_();
-            finish();
-        });
+    arm<Mash>([this] {
+        onMashed_();
+        finish();
     });
+    // The mixer can be taken at once; only its hand waits until the panel has its full size.
+    run(wait(kPanelDelay) >> pointAtTool("jiaobanji"));
 }
 
 }  // namespace tansyfold
