@@ -133,11 +133,13 @@ TEST(FruitJuice, ACutThroughTheOrangeStartsAgainButOneAlongTheRindGoesOn) {
 TEST(FruitJuice, TheKnifeMayStayInTheHandForAllThreeStrawberries) {
     JuiceCook cook{Dish::kStrawberryJuice};
     cook.playTo(Strawberry::kCut);
+    const Node& knife = cook.part("dao");
     cook.pickUp("dao");
     for (int berry = 0; berry < 3; ++berry) {
         cook.reach(Strawberry::kCut);
         cook.wait(0.4);
         EXPECT_FALSE(cook.find("tool_head"));
+        EXPECT_EQ(knife.opacity(), Node::kOpaque - 1) << "a knife in the hand is marked so";
         EXPECT_EQ(cook.inHand()->rotation(), -90);
         for (Node* line : cook.view().nodes("jindu/*")) cook.follow(*line, Cook::kKnifeTip);
         ASSERT_EQ(cook.step(), Strawberry::kHalvesLeave);
@@ -146,7 +148,23 @@ TEST(FruitJuice, TheKnifeMayStayInTheHandForAllThreeStrawberries) {
     EXPECT_TRUE(cook.sees<Strawberry>());
     EXPECT_FALSE(cook.find("caomei/ye")) << "a fourth strawberry has come";
     cook.up();
+    EXPECT_EQ(knife.opacity(), Node::kOpaque);
     cook.reach(Board::kIntoBowl);
+}
+
+TEST(FruitJuice, AKnifePutDownBetweenStrawberriesIsWholeAgainAndGetsItsHand) {
+    JuiceCook cook{Dish::kStrawberryJuice};
+    cook.playTo(Strawberry::kCut);
+    const Node& knife = cook.part("dao");
+    for (int berry = 0; berry < 2; ++berry) {
+        cook.reach(Strawberry::kCut);
+        EXPECT_TRUE(cook.handIsOn("tool_head", "dao"));
+        cook.pickUp("dao");
+        EXPECT_EQ(knife.opacity(), Node::kOpaque - 1);
+        for (Node* line : cook.view().nodes("jindu/*")) cook.follow(*line, Cook::kKnifeTip);
+        cook.putDown();
+        EXPECT_EQ(knife.opacity(), Node::kOpaque);
+    }
 }
 
 TEST(FruitJuice, APieceOfGrapeSkinNeedsFiveRubsAndIsBackOnTheNextGrape) {

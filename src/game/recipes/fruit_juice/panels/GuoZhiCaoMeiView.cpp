@@ -7,6 +7,8 @@ namespace tansyfold {
 namespace {
 
 constexpr int kBerries = 3;
+/// The knife's opacity while it is in the hand.
+constexpr int kKnifeHeld = Node::kOpaque - 1;
 /// The line after this one halves the berry.
 constexpr int kLeavesCut = 1;
 constexpr float kSlideSeconds = 0.7f;
@@ -34,7 +36,16 @@ void GuoZhiCaoMeiView::decodeStep() {
     }
 }
 
+bool GuoZhiCaoMeiView::onTouchBegan(const Touch& touch) {
+    const bool taken = StepPanel::onTouchBegan(touch);
+    Node& knife = node("dao");
+    if (isDragging() && getDropNode() == &knife) knife.setOpacity(kKnifeHeld);
+    return taken;
+}
+
 void GuoZhiCaoMeiView::onTouchEnded(const Touch& touch) {
+    // Whole again before the drag ends, which leaves a hand only on a knife that is whole.
+    if (Node& knife = node("dao"); knife.opacity() == kKnifeHeld) knife.setOpacity(kOpaque);
     StepPanel::onTouchEnded(touch);
     if (berriesCut_ == kBerries) changeStep(kClose);
 }
@@ -57,7 +68,8 @@ void GuoZhiCaoMeiView::awaitCuts() {
         .hint = Hint::kHandAbove,
         .turned = [](int tag) { return tag <= kLeavesCut; },
         .onCut = [this](int tag) { cutAlong(tag); },
-        .takesOver = true,
+        // A knife that is still in the hand cuts the next strawberry at once.
+        .takesOver = node("dao").opacity() == kKnifeHeld,
     });
 }
 

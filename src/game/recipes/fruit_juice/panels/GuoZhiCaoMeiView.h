@@ -4,7 +4,8 @@
 
 namespace tansyfold {
 
-/// The panel in which three strawberries lose their leaves and are halved. The knife may stay in the hand.
+/// The panel in which three strawberries lose their leaves and are halved. The knife may stay in the hand,
+/// and is a shade short of opaque while it is there.
 class GuoZhiCaoMeiView : public StepPanel {
 public:
     enum : GAME_STEP {
@@ -14,6 +15,7 @@ public:
         kClose = 354,
     };
 
+    bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
 protected:
