@@ -1,3 +1,4 @@
+#include "game/cooking/gestures/Carry.h"
 #include "game/cooking/gestures/DotPath.h"
 #include "game/cooking/panels/ShiBaiView.h"
 #include "game/progress/purchase/GouMaiView.h"
@@ -182,6 +183,28 @@ TEST(ButterPotato, AKnifeSnatchedBeforeItsHintLeavesNoHandBehind) {
     cook.putDown();
     cook.reach(Plate::kAskForButter);
     EXPECT_FALSE(cook.find("tool_head"));
+}
+
+TEST(ButterPotato, BaconCutUpBeforeTheKnifesHandIsDueLeavesNoHandBehind) {
+    PotatoCook cook;
+    cook.playTo(Plate::kAskForBacon);
+    cook.press("peigen");
+    const double opened = cook.journal().now;
+    cook.wait(0.05);
+    cook.down(Cook::centreOf(cook.part("dao")));
+    ASSERT_TRUE(cook.inHand());
+    // One move to each dot. The knife is still turning as it settles in the hand, so this cook aims by the
+    // upright knife.
+    for (Node* line : cook.view().nodes("jindu/*")) {
+        for (Node* dot : line->children()) {
+            const Node& knife = *cook.inHand();
+            cook.move(Cook::centreOf(*dot) - knife.size().at(kKnife.tip) * knife.scale());
+        }
+    }
+    cook.up();
+    ASSERT_LT(cook.journal().now - opened, 0.5) << "the stroke was too slow";
+    EXPECT_FALSE(cook.handShowsWithin("tool_head", 2)) << "on the closing panel, or the cloth it left";
+    cook.reach(Plate::kAskForButter);
 }
 
 TEST(ButterPotato, TheBaconPanelDoesNotOpenAgainWhileItCloses) {

@@ -62,6 +62,10 @@ public:
     float percent(std::string_view bar) const;
     /// Whether a hand of this name is on the node.
     bool handIsOn(std::string_view hand, std::string_view pattern) const;
+    /// Whether a hand of this name shows at any moment within the next `seconds`; it waits no longer.
+    bool handShowsWithin(std::string_view hand, double seconds) {
+        return waitUntil([&] { return find(hand) != nullptr; }, seconds);
+    }
     /// Waits until the topmost view is at that step.
     void reach(GAME_STEP wanted);
 

@@ -71,6 +71,35 @@ TEST(Hands, TheDragHandShowsTheWayAgainAndAgain) {
     }
 }
 
+TEST(Hands, AToolHandBelongsToAToolThatShowsInAnOpenViewOfTheCurrentScene) {
+    const std::pair<const char*, void (*)(DropView&)> kEnds[] = {
+        {"the view closes", [](DropView& view) { view.close(); }},
+        {"the view is removed", [](DropView& view) { view.remove(); }},
+        {"the scene is left",
+         [](DropView&) { ScreenManager::getInstance().changeScene(CURRENTSCENE::kHome); }},
+    };
+    for (const auto& [end, ending] : kEnds) {
+        SCOPED_TRACE(end);
+        BlankStage player;
+        DropView& view = player.put<DropView>();
+        view.setUINode(&addProp(view, "content", {605, 340}));
+        Node& tool = addProp(view, "tool", {300, 300});
+        tool.setVisible(false);
+        view.addToolHead(tool);
+        EXPECT_FALSE(player.find("tool_head")) << "on a hidden tool";
+        tool.setVisible(true);
+        view.addToolHead(tool);
+        ASSERT_TRUE(player.find("tool_head"));
+
+        const Handle<DropView> stillThere = view;
+        ending(view);
+        EXPECT_FALSE(player.find("tool_head"));
+        if (!stillThere) continue;
+        view.addToolHead(tool);
+        EXPECT_FALSE(player.find("tool_head")) << "a hand that falls due afterwards";
+    }
+}
+
 TEST(Effects, AToolComesFromItsOwnSideAndIsOpaqueOnlyOnceItHasArrived) {
     for (const auto& [home, from] : {std::pair{605.f, 1815.f}, {604.f, -606.f}}) {
         BlankStage player;

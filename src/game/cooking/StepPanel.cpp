@@ -13,7 +13,7 @@ void StepPanel::loadPanel(const std::string& file) {
 }
 
 void StepPanel::finish() {
-    if (std::exchange(closing_, true)) return;
+    if (isClosing()) return;
     close(onClosed_);
 }
 

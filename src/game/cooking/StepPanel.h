@@ -22,7 +22,6 @@ protected:
 
 private:
     std::function<void()> onClosed_;
-    bool closing_ = false;
 };
 
 }  // namespace tansyfold

@@ -33,14 +33,6 @@ void switchOffPopUps(Node& node) {
     for (Node* child : node.children()) switchOffPopUps(*child);
 }
 
-void clearOldScene() {
-    UiLayer::getInstance().removeChildren();
-    MainLayer::getInstance().removeChildren();
-    SoundManager::getInstance().stopAllEffect();
-    HeadManager::removeClickHead();
-    HeadManager::removeMoveHead();
-}
-
 Vec2 scaleOnScreen(const Node& node) {
     return node.parent() ? node.scale() * scaleOnScreen(*node.parent()) : node.scale();
 }
@@ -58,9 +50,19 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     EffectLayer::getInstance().removeChildren();
     XinShouLayer::getInstance().removeChildren();
 
+    leaving_ = withLoading;
     if (withLoading) return switchBehindCover();
     MainLayer::getInstance().removeChildren();
     loadingCallBack();
+}
+
+void ScreenManager::clearOldScene() {
+    UiLayer::getInstance().removeChildren();
+    MainLayer::getInstance().removeChildren();
+    SoundManager::getInstance().stopAllEffect();
+    HeadManager::removeClickHead();
+    HeadManager::removeMoveHead();
+    leaving_ = false;
 }
 
 void ScreenManager::switchBehindCover() {
@@ -68,7 +70,7 @@ void ScreenManager::switchBehindCover() {
     switchOffPopUps(MainLayer::getInstance());
     LoadingView& cover = EffectLayer::getInstance().addChild(makeNode<LoadingView>(), EffectLayer::kCoverZ);
     cover.run(sequence({
-        wait(0.6f) >> call(clearOldScene),
+        wait(0.6f) >> call([this] { clearOldScene(); }),
         wait(0.4f) >> call([] { stage().pictures().dropUnused(); }),
         wait(0.3f) >> call([this] { loadingCallBack(); }),
         wait(0.2f) >> call([&cover] { cover.onClear(); }),

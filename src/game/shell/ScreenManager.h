@@ -51,10 +51,16 @@ public:
 
     /// Changes as soon as a switch is asked for.
     CURRENTSCENE currentScene = CURRENTSCENE::kNone;
+    /// Whether the scene that was left still runs under the loading cover: from the switch until its views
+    /// are removed. Every view there is then one of the old scene.
+    bool isLeaving() const { return leaving_; }
 
 private:
     void switchBehindCover();
+    void clearOldScene();
     void greetScene();
+
+    bool leaving_ = false;
 };
 
 inline CURRENTSCENE currentScene() {

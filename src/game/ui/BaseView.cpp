@@ -62,6 +62,7 @@ void BaseView::addSUINode(std::unique_ptr<Node> panel, int z) {
 }
 
 void BaseView::removeSUINode(Node& panel, Callback onClosed) {
+    beginClosing(panel.as<BaseView>());
     closeWith(panel, scaleTo(0, kPopSeconds, Ease::kBackIn), std::move(onClosed));
 }
 
@@ -73,7 +74,12 @@ void BaseView::addSUINodeMove(std::unique_ptr<Node> panel, int z) {
 }
 
 void BaseView::removeSUINodeMove(Node& panel, Callback onClosed) {
+    beginClosing(panel.as<BaseView>());
     closeWith(panel, moveBy(kSlide, kSlideSeconds, Ease::kBackIn), std::move(onClosed));
+}
+
+void BaseView::beginClosing(BaseView* panel) {
+    if (panel && !std::exchange(panel->closing_, true)) panel->onClosing();
 }
 
 Node& BaseView::loadUI(const std::string& file, const Layout& layout) {

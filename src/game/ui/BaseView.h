@@ -56,6 +56,8 @@ public:
     /// The same with a slide of 1 s in place of the scaling.
     void addSUINodeMove(std::unique_ptr<Node> panel, int z = 0);
     static void removeSUINodeMove(Node& panel, Callback onClosed = {});
+    /// Whether the view has begun to close.
+    bool isClosing() const { return closing_; }
 
     /// These two serve the view's buttons: a touch is claimed when it begins on one.
     bool onTouchBegan(const Touch& touch) override;
@@ -64,6 +66,8 @@ public:
 protected:
     /// Builds the view, before it is added anywhere.
     virtual void onRun() {}
+    /// Comes once, as the view begins to close, while it still shows.
+    virtual void onClosing() {}
 
     /// Loads a scene file, adds it, and makes it the UI node or the background node.
     Node& loadUI(const std::string& file, const Layout& layout = kFitted);
@@ -84,11 +88,14 @@ private:
     };
 
     void init() final { onRun(); }
+    /// Null for a panel that is no view.
+    static void beginClosing(BaseView* panel);
 
     Handle<Node> clickNode_;
     Handle<Node> uiNode_;
     Handle<Node> uiBgNode_;
     std::vector<Button> buttons_;
+    bool closing_ = false;
 };
 
 }  // namespace tansyfold

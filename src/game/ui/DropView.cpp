@@ -125,28 +125,42 @@ void DropView::onDropEnd(const Touch&) {
 }
 
 void DropView::addToolHead(Node& tool, bool flipped) {
-    if (&tool != dropNode_.get()) return HeadManager::addToolHead(tool, flipped);
-    toolHead_ = tool;
-    toolHeadFlipped_ = flipped;
+    if (!mayPointAtTools()) return forgetToolHead();
+    if (&tool == dropNode_.get()) {
+        toolHead_ = tool;
+        toolHeadFlipped_ = flipped;
+        return;
+    }
+    if (tool.onStage() && tool.visible() && tool.ancestorsVisible())
+        shownToolHead_ = HeadManager::addToolHead(tool, flipped);
+}
+
+bool DropView::mayPointAtTools() const {
+    return onStage() && !isClosing() && !ScreenManager::getInstance().isLeaving();
+}
+
+void DropView::dropToolHead() {
+    forgetToolHead();
+    if (shownToolHead_) shownToolHead_->remove();
 }
 
 void DropView::finishDrop() {
     if (dropingView_) dropingView_->remove();
-    if (dropNode_) {
-        setShownWithShadow(*dropNode_, true);
-        // A spent item is transparent.
-        const bool unused = dropNode_->opacity() == Node::kOpaque;
-        if (unused && toolHead_.get() == dropNode_.get())
-            HeadManager::addToolHead(*dropNode_, toolHeadFlipped_);
-    }
+    Node* item = dropNode_.get();
+    const bool handWaits = item && toolHead_.get() == item;
     forgetToolHead();
     setDropNode(nullptr);
+    if (!item) return;
+    setShownWithShadow(*item, true);
+    // A spent item is transparent.
+    if (handWaits && item->opacity() == Node::kOpaque) addToolHead(*item, toolHeadFlipped_);
 }
 
 void DropView::onExit() {
     if (!std::exchange(returning_, true)) leaveDragMode();
     removeTrail();
     if (dropingView_) dropingView_->remove();
+    dropToolHead();
 }
 
 void DropView::removeTrail() {

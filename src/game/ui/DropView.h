@@ -42,18 +42,26 @@ public:
 
     /// Puts the tool hand on a tool. A tool that is in the finger gets it once it is back in place unused,
     /// unless `forgetToolHead` comes first.
+    ///
+    /// The hand belongs to this view: it is shown only on a tool that is shown, while the view is open and
+    /// its scene is the current one, and it goes when the view closes or is removed. A hand that falls due or
+    /// comes back later than that is not shown at all.
     void addToolHead(Node& tool, bool flipped = true);
     void forgetToolHead() { toolHead_ = nullptr; }
 
     void onTouchLost(const Touch& touch) override { onDropEnd(touch); }
 
 protected:
-    /// Takes the copy along: left behind, it would swallow every touch.
+    /// Takes the copy along: left behind, it would swallow every touch. Takes the tool hand along too.
     void onExit() override;
+    void onClosing() override { dropToolHead(); }
 
 private:
     void finishDrop();
     void removeTrail();
+    bool mayPointAtTools() const;
+    /// Removes the hand that this view shows, and forgets the one that waits.
+    void dropToolHead();
 
     Handle<Node> trail_;
     Handle<Node> dropNode_;
@@ -62,6 +70,8 @@ private:
     /// The item whose hand fell due while it was in the finger.
     Handle<Node> toolHead_;
     bool toolHeadFlipped_ = true;
+    /// The tool hand that this view put up; null once another has taken its place.
+    Handle<Node> shownToolHead_;
 };
 
 }  // namespace tansyfold

@@ -142,11 +142,12 @@ void HeadManager::addParticleGuideHead(const Node& node, float factor) {
     ring.setScale(ring.scale() * factor);
 }
 
-void HeadManager::addToolHead(const Node& tool, bool flipped) {
+Node& HeadManager::addToolHead(const Node& tool, bool flipped) {
     removeToolHead();
     Sprite& hand = addHand("head_guide.png", kToolHead, kFingertip, tool.worldPosition());
     if (flipped) turnUpsideDown(hand);
     bob(hand, flipped ? 50 : -50);
+    return hand;
 }
 
 void HeadManager::removeClickHead() {

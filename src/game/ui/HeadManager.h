@@ -29,7 +29,7 @@ public:
     static void addXuanZhuanGuideHead(const Node& node, float factor = 1);
     static void addParticleGuideHead(const Node& node, float factor = 1);
     /// The one hand that points at a tool: from above when flipped, else from below.
-    static void addToolHead(const Node& tool, bool flipped = true);
+    static Node& addToolHead(const Node& tool, bool flipped = true);
 
     static void removeClickHead();
     static void removeMoveHead();
