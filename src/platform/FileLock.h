@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 
 namespace tansyfold {
 
@@ -21,8 +24,15 @@ public:
     /// Closes the file. After this, `take` may lock another.
     void release();
 
+    /// Where the locked file is now, if `name` no longer leads to it, as after a rename of the file or of a
+    /// folder above it. Nothing while it is there, which costs one `stat`, and nothing when the file has no
+    /// name left, as when another file took its place.
+    std::optional<std::filesystem::path> movedFrom(const std::filesystem::path& name) const;
+
 private:
     int descriptor_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 
 }  // namespace tansyfold

@@ -113,6 +113,10 @@ void SaveFile::write(const Values& values) {
     execute("COMMIT");
 }
 
+void SaveFile::checkpoint() {
+    execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 int SaveFile::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     throw Failure(sqlite3_errmsg(database_.get()), causeOf(database_.get(), result));

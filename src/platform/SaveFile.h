@@ -35,6 +35,8 @@ public:
     Values read();
     /// Stores the values in one transaction. After a failure the file is only good for closing.
     void write(const Values& values);
+    /// Folds the log into the file, and empties it.
+    void checkpoint();
 
 private:
     struct Close {

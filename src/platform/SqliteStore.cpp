@@ -98,6 +98,7 @@ void SqliteStore::commit() {
 void SqliteStore::flush() {
     const bool wasOpen = file_.has_value();
     try {
+        followMovedSave();
         if (!file_) {
             if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld ||
                 saveLock_.take(path_) != FileLock::Result::kHeld) {
@@ -119,6 +120,24 @@ void SqliteStore::flush() {
         trouble_ = failure.cause == SaveFile::Cause::kFullOrReadOnlyDisk ? Trouble::kCannotWrite
                                                                          : Trouble::kCannotSave;
     }
+}
+
+void SqliteStore::followMovedSave() {
+    const std::optional<fs::path> now = saveLock_.movedFrom(path_);
+    if (!now) return;
+    // SQLite writes the log by the name that the file had, where no later start looks for it, and leaves it
+    // there when it closes a file that was moved. So the log is folded into the file, and the file is opened
+    // again by its new name. Should that fail, the file is given every value once it is open there.
+    const std::string log = pathWith("-wal");
+    logDebug(
+        fmt::format("the saved game {} was moved to {}, and is saved there", path_.string(), now->string()));
+    path_ = *now;
+    pending_ = values_;
+    if (!file_) return;
+    file_->checkpoint();
+    file_.reset();
+    std::error_code gone;
+    fs::remove(log, gone);
 }
 
 std::optional<SqliteStore::Trouble> SqliteStore::takeTrouble() {

@@ -38,6 +38,7 @@ private:
     void load();
     void moveAside(const std::string& reason);
     void flush();
+    void followMovedSave();
     std::string pathWith(const std::string& suffix) const { return path_.string() + suffix; }
 
     std::filesystem::path path_;

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <functional>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "platform/StartupError.h"
@@ -65,8 +67,9 @@ protected:
     }
     ~SqliteStoreTest() override { setLogSink({}); }
 
-    void save(const Values& values) {
-        SqliteStore store(path);
+    void save(const Values& values) { save(path, values); }
+    void save(const std::string& file, const Values& values) {
+        SqliteStore store(file);
         for (const auto& [key, value] : values) store.setInt(key, value);
         store.commit();
     }
@@ -239,6 +242,67 @@ TEST_P(ReadOnlyDisk, PlaysOnFromTheSaveAndCatchesUpLater) {
     EXPECT_TRUE(playWhileReadOnly());
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(SqliteStore(path).values(), (Values{{"coins", 6}, {"level", 2}}));
+}
+
+TEST_F(SqliteStoreTest, ASaveMovedWhilePlayingHoldsTheLastCommitAfterAQuitOrAKill) {
+    const fs::path game = folder / "game";
+    const std::string played = game / "save.db";
+    /// What is done to the save while it is played, and where it is then.
+    const std::tuple<const char*, std::function<void()>, std::string> moves[]{
+        {"renamed", [&] { fs::rename(played, game / "moved.db"); }, game / "moved.db"},
+        {"moved to another folder", [&] { fs::rename(played, folder / "moved.db"); }, folder / "moved.db"},
+        {"in a folder that is renamed", [&] { fs::rename(game, folder / "renamed"); },
+         folder / "renamed/save.db"},
+        {"replaced by an older copy",
+         [&] {
+             fs::copy_file(played, folder / "older.db");
+             fs::rename(folder / "older.db", played);
+         },
+         played},
+    };
+    for (const auto& [how, move, found] : moves) {
+        for (const bool killed : {false, true}) {
+            for (const char* old : {"game", "renamed", "moved.db", "moved.db-wal"}) {
+                fs::remove_all(folder / old);
+            }
+            save(played, {{"coins", 1000}});
+
+            int committed[2], go[2];
+            ASSERT_EQ(pipe(committed), 0);
+            ASSERT_EQ(pipe(go), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                {
+                    SqliteStore store(played);
+                    char word = 0;
+                    for (const int coins : {970, 670}) {
+                        store.setInt("coins", coins);
+                        store.commit();
+                        if (write(committed[1], &coins, sizeof coins) < 0 || read(go[0], &word, 1) <= 0) {
+                            _exit(1);
+                        }
+                    }
+                }
+                _exit(0);
+            }
+            int coins = 0;
+            ASSERT_GT(read(committed[0], &coins, sizeof coins), 0);
+            move();
+            ASSERT_GT(write(go[1], &killed, 1), 0);
+            ASSERT_GT(read(committed[0], &coins, sizeof coins), 0);
+            if (killed) kill(child, SIGKILL);
+            ASSERT_GT(write(go[1], &killed, 1), 0);
+            int status = 0;
+            waitpid(child, &status, 0);
+            for (const int end : {committed[0], committed[1], go[0], go[1]}) close(end);
+            EXPECT_EQ(killed ? WTERMSIG(status) : WEXITSTATUS(status), killed ? SIGKILL : 0);
+
+            EXPECT_EQ(SqliteStore(found).find("coins"), 670)
+                << how << (killed ? ", then killed" : ", then quit");
+        }
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SqliteStoreTest, AKillLeavesAWholeCommitAndLosesNoneBeforeIt) {
