@@ -25,6 +25,7 @@ FileLock::Result FileLock::take(const std::filesystem::path& file) {
         descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
         struct stat opened {};
         if (descriptor_ < 0 || fstat(descriptor_, &opened) != 0) {
+            failure_ = std::error_code(errno, std::system_category());
             release();
             return Result::kUnavailable;
         }

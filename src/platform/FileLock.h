@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace tansyfold {
 
@@ -21,6 +22,8 @@ public:
 
     /// Makes the file and its folder if need be, and never waits. Harmless once the lock is held.
     Result take(const std::filesystem::path& file);
+    /// Why the file could not be opened, after `take` gave `kUnavailable`.
+    std::error_code failure() const { return failure_; }
     /// Closes the file. After this, `take` may lock another.
     void release();
 
@@ -31,6 +34,7 @@ public:
 
 private:
     int descriptor_ = -1;
+    std::error_code failure_;
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "platform/SqliteStore.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
+#include <cerrno>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,6 +22,20 @@ fs::path trueName(const fs::path& path) {
     return unreachable ? fs::absolute(path) : resolved;
 }
 
+/// Whether the user is refused `access` to the file, which SQLite tells no differently from a failing disk.
+bool refuses(const fs::path& path, int access) {
+    return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+/// Why the lock on the save could not be had, which is why it cannot be saved.
+SaveFile::Failure lockFailure(FileLock::Result result, std::error_code failure) {
+    if (result == FileLock::Result::kHeldByAnother) {
+        return {"another copy of the game has it open", SaveFile::Cause::kUnknown};
+    }
+    const bool disk = failure == std::errc::read_only_file_system || failure == std::errc::no_space_on_device;
+    return {failure.message(), disk ? SaveFile::Cause::kFullOrReadOnlyDisk : SaveFile::Cause::kUnknown};
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
@@ -32,12 +49,17 @@ SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
                                        path_.string()));
     }
     // A save that is not there yet is made empty, for two copies that start at once to lock the same file.
-    if (lock_.take(pathWith(".lock")) == FileLock::Result::kHeldByAnother ||
+    const FileLock::Result name = lock_.take(pathWith(".lock"));
+    if (name == FileLock::Result::kHeldByAnother ||
         saveLock_.take(path_) == FileLock::Result::kHeldByAnother) {
         throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()),
                            fmt::format("It is already open, playing this saved game:\n{}\n\n"
                                        "Play on in the window that is open, or close it and try again.",
                                        path_.string()));
+    }
+    if (name == FileLock::Result::kUnavailable) {
+        logDebug(fmt::format("cannot lock {} ({}); the lock on the save keeps a second copy out",
+                             pathWith(".lock"), lock_.failure().message()));
     }
     if (fs::exists(path_, unknown) || unknown) load();
     // Setting the file up waits for the disk, which is better done now than in a frame.
@@ -100,11 +122,8 @@ void SqliteStore::flush() {
     try {
         followMovedSave();
         if (!file_) {
-            if (lock_.take(pathWith(".lock")) != FileLock::Result::kHeld ||
-                saveLock_.take(path_) != FileLock::Result::kHeld) {
-                throw SaveFile::Failure("its folder cannot be written to",
-                                        SaveFile::Cause::kFullOrReadOnlyDisk);
-            }
+            const FileLock::Result locked = saveLock_.take(path_);
+            if (locked != FileLock::Result::kHeld) throw lockFailure(locked, saveLock_.failure());
             file_.emplace(path_, SaveFile::Access::kNormal);
         }
         file_->write(pending_);
@@ -115,10 +134,10 @@ void SqliteStore::flush() {
         // Closing folds the journal into the file, which may be all the room that was lacking.
         if (wasOpen) return flush();
         if (std::exchange(failing_, true)) return;
+        const auto [reason, trouble] = whyUnsaved(failure);
         logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
-                               path_.string(), failure.what()));
-        trouble_ = failure.cause == SaveFile::Cause::kFullOrReadOnlyDisk ? Trouble::kCannotWrite
-                                                                         : Trouble::kCannotSave;
+                               path_.string(), reason));
+        trouble_ = trouble;
     }
 }
 
@@ -138,6 +157,15 @@ void SqliteStore::followMovedSave() {
     file_.reset();
     std::error_code gone;
     fs::remove(log, gone);
+}
+
+std::pair<std::string, SqliteStore::Trouble> SqliteStore::whyUnsaved(const SaveFile::Failure& failure) const {
+    if (refuses(path_, W_OK)) return {"the file may not be written", Trouble::kFileNotWritable};
+    if (refuses(path_.parent_path(), W_OK)) {
+        return {"its folder cannot be written to", Trouble::kFolderNotWritable};
+    }
+    return {failure.what(), failure.cause == SaveFile::Cause::kFullOrReadOnlyDisk ? Trouble::kCannotWrite
+                                                                                  : Trouble::kCannotSave};
 }
 
 std::optional<SqliteStore::Trouble> SqliteStore::takeTrouble() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/ports/Store.h"
 #include "platform/FileLock.h"
@@ -18,8 +19,10 @@ public:
     /// Something the player should be told of. It has been logged as well.
     enum class Trouble {
         kWasDamaged,
-        kCannotWrite,  ///< the disk is full or read-only
-        kCannotSave,   ///< for a reason not known to be the disk's, such as a table that refuses the row
+        kCannotWrite,        ///< the disk is full or read-only
+        kFileNotWritable,    ///< the user may not change the file
+        kFolderNotWritable,  ///< the user may not make files in its folder, such as its log
+        kCannotSave,  ///< for a reason not known to be the disk's, such as a table that refuses the row
     };
 
     /// Moves a damaged file aside and starts afresh. Throws `StartupError` when another copy of the game has
@@ -39,11 +42,13 @@ private:
     void moveAside(const std::string& reason);
     void flush();
     void followMovedSave();
+    std::pair<std::string, Trouble> whyUnsaved(const SaveFile::Failure& failure) const;
     std::string pathWith(const std::string& suffix) const { return path_.string() + suffix; }
 
     std::filesystem::path path_;
     /// Beside the save, by its name, for the times when there is no file to lock: before the save is made,
-    /// and while it is made anew.
+    /// and while it is made anew. Where it cannot be had, such as beside a lock file of another user, the
+    /// lock on the save must do.
     FileLock lock_;
     /// On the save itself, so that another name for the same file, such as a hard link, is kept out as well.
     /// Declared before `file_`, so that it is closed after SQLite has closed the file (see `FileLock`).

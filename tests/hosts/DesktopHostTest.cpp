@@ -272,6 +272,8 @@ TEST(DesktopHost, TellsOfEachTroubleWithTheSaveInItsOwnWords) {
     const std::map<SqliteStore::Trouble, std::vector<std::string>> words{
         {kWasDamaged, {"damaged", "损坏"}},
         {kCannotWrite, {"disk", "磁盘"}},
+        {kFileNotWritable, {"saved game file", "修改存档文件"}},
+        {kFolderNotWritable, {"folder", "文件夹"}},
         {kCannotSave, {"cannot be saved", "无法保存"}},
     };
     Desk desk;

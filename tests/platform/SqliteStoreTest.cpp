@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -35,6 +36,22 @@ private:
     rlimit roomy_{};
 };
 
+/// While it lives, the test plays as a user who owns none of the files, when it runs as root: permissions do
+/// not bind root.
+class AsAnotherUser {
+public:
+    AsAnotherUser() {
+        constexpr uid_t kNobody = 65534;
+        if (user_ == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "cannot play as somebody else";
+    }
+    ~AsAnotherUser() {
+        if (seteuid(user_) != 0) ADD_FAILURE() << "cannot be root again";
+    }
+
+private:
+    const uid_t user_ = geteuid();
+};
+
 /// Saves left by some other program, which read as they should but refuse every change, each with 4 coins.
 constexpr std::pair<const char*, const char*> kSavesThatRefuseChanges[]{
     {"view",
@@ -59,11 +76,13 @@ void makeSave(const std::string& path, const char* sql) {
         << sqlite3_errmsg(database.get());
 }
 
-/// A place for a save, and the lines that the store logs.
+/// A place for a save, and the warnings that the store logs.
 class SqliteStoreTest : public testing::Test {
 protected:
     SqliteStoreTest() {
-        setLogSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+        setLogSink([this](LogLevel level, std::string_view line) {
+            if (level != LogLevel::kDebug) log.emplace_back(line);
+        });
     }
     ~SqliteStoreTest() override { setLogSink({}); }
 
@@ -237,11 +256,94 @@ TEST_P(ReadOnlyDisk, PlaysOnFromTheSaveAndCatchesUpLater) {
         if (seteuid(user) != 0) return false;
         allow(fs::perms::owner_all);
         store.commit();
-        return store.takeTrouble() == SqliteStore::Trouble::kCannotWrite;
+        // Permissions stand in for the disk, so the trouble is told as theirs.
+        return store.takeTrouble() == SqliteStore::Trouble::kFileNotWritable;
     };
     EXPECT_TRUE(playWhileReadOnly());
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(SqliteStore(path).values(), (Values{{"coins", 6}, {"level", 2}}));
+}
+
+TEST_F(SqliteStoreTest, TellsTrulyWhyItMayNotSaveAndCatchesUpOnceAllowed) {
+    struct Case {
+        const char* name;
+        bool saved;
+        const char* file;
+        const char* folder;
+        SqliteStore::Trouble trouble;
+        const char* reason;
+    };
+    const Case cases[]{
+        {"a save that may not be changed", true, "444", "777", SqliteStore::Trouble::kFileNotWritable,
+         "the file may not be written"},
+        {"a save in a folder that may not be changed", true, "666", "555",
+         SqliteStore::Trouble::kFolderNotWritable, "its folder cannot be written to"},
+        {"a new game in a folder that may not be changed", false, "", "555",
+         SqliteStore::Trouble::kFolderNotWritable, "its folder cannot be written to"},
+    };
+    const fs::path place = folder / "place";
+    fs::permissions(folder.path(), fs::perms::all);
+    const auto allow = [&](const Case& c) {
+        fs::permissions(place, fs::perms(std::stoi(c.folder, nullptr, 8)));
+        if (c.saved) fs::permissions(place / "save", fs::perms(std::stoi(c.file, nullptr, 8)));
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(place);
+        fs::create_directory(place);
+        if (c.saved) save(place / "save", {{"coins", 5}});
+        allow(c);
+        log.clear();
+        std::optional<SqliteStore> store;
+        {
+            const AsAnotherUser player;
+            store.emplace(place / "save");
+            store->setInt("coins", 6);
+            store->commit();
+        }
+        EXPECT_EQ(store->takeTrouble(), c.trouble) << c.name;
+        ASSERT_EQ(log.size(), 1u) << c.name;
+        EXPECT_NE(log[0].find(std::string("(") + c.reason + ")"), std::string::npos) << log[0];
+
+        allow({.saved = c.saved, .file = "666", .folder = "777"});
+        store->setInt("level", 2);
+        store->commit();
+        store.reset();
+        EXPECT_EQ(SqliteStore(place / "save").values(), (Values{{"coins", 6}, {"level", 2}})) << c.name;
+    }
+}
+
+TEST_F(SqliteStoreTest, ALockFileThatCannotBeOpenedLeavesTheSaveItselfToBeLockedAndSaved) {
+    const std::pair<const char*, std::function<void(const std::string&)>> locks[]{
+        {"another user's",
+         [this](const std::string& lock) {
+             folder.write("save.lock", "");
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+         }},
+        {"one that nobody may read",
+         [this](const std::string& lock) {
+             folder.write("save.lock", "");
+             fs::permissions(lock, fs::perms::none);
+         }},
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const auto& [name, makeLock] : locks) {
+        for (const bool saved : {false, true}) {
+            for (const char* old : {"save", "save.lock", "save-wal"}) fs::remove_all(folder / old);
+            makeLock(folder / "save.lock");
+            const AsAnotherUser player;
+            if (saved) save({{"coins", 5}});
+            {
+                SqliteStore store(path);
+                EXPECT_THROW(SqliteStore{path}, StartupError) << name;
+                store.setInt("coins", 670);
+                store.commit();
+                EXPECT_EQ(store.takeTrouble(), std::nullopt) << name;
+            }
+            EXPECT_EQ(SqliteStore(path).find("coins"), 670) << name << (saved ? ", with a save" : "");
+        }
+    }
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SqliteStoreTest, ASaveMovedWhilePlayingHoldsTheLastCommitAfterAQuitOrAKill) {

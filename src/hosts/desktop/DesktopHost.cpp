@@ -140,7 +140,13 @@ void DesktopHost::tellOf(SqliteStore::Trouble trouble) {
     case SqliteStore::Trouble::kCannotWrite:
         return say("The disk is full or read-only. We will save as soon as we can.",
                    "磁盘已满或只读。可以继续玩，恢复后会自动保存。");
-    // Only the disk is put right by waiting, and nothing here knows what else is wrong.
+    case SqliteStore::Trouble::kFileNotWritable:
+        return say("The game may not change its saved game file. We will save as soon as it may.",
+                   "游戏无权修改存档文件。可以继续玩，允许后会自动保存。");
+    case SqliteStore::Trouble::kFolderNotWritable:
+        return say("The game may not write in the folder of its saved game. We will save as soon as it may.",
+                   "游戏无权写入存档所在的文件夹。可以继续玩，允许后会自动保存。");
+    // Only the disk and the permissions are put right by waiting, and nothing here knows what else is wrong.
     case SqliteStore::Trouble::kCannotSave:
         return say("The game cannot be saved. You can go on playing.", "游戏无法保存。可以继续玩。");
     }
