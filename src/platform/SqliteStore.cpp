@@ -45,7 +45,8 @@ SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
     if (fs::exists(found) && !fs::is_regular_file(found)) {
         throw StartupError(fmt::format("the saved game {} is not a plain file", path_.string()),
                            fmt::format("Its saved game should be a file, but is not:\n{}\n\n"
-                                       "Move that out of the way, and a new game begins.",
+                                       "Move that out of the way and start the game again. A new game "
+                                       "then begins.",
                                        path_.string()));
     }
     // A save that is not there yet is made empty, for two copies that start at once to lock the same file.
@@ -78,6 +79,13 @@ void SqliteStore::load() {
         }
     }
     // To play on from nothing would write over the real save as soon as it could be opened.
+    if (refuses(path_, R_OK)) {
+        throw StartupError(fmt::format("the game may not read its saved game {}", path_.string()),
+                           fmt::format("It is not allowed to read its saved game:\n{}\n\n"
+                                       "Allow the user who plays to read and change that file, in the "
+                                       "file's properties, and start the game again.",
+                                       path_.string()));
+    }
     throw StartupError(fmt::format("cannot read the saved game {}: {}", path_.string(), reason),
                        fmt::format("It cannot read its saved game, and leaves it as it is:\n{}\n\n({})",
                                    path_.string(), reason));
@@ -93,7 +101,9 @@ void SqliteStore::moveAside(const std::string& reason) {
         throw StartupError(
             fmt::format("the saved game {} is damaged and cannot be moved aside: {}", path_.string(),
                         error.message()),
-            fmt::format("Its saved game is damaged, and cannot be put aside to begin anew:\n{}\n\n({})",
+            fmt::format("Its saved game is damaged, and cannot be put aside to begin anew:\n{}\n\n"
+                        "Allow changes in the folder that holds it, or move the file out of that folder, "
+                        "and start the game again. A new game then begins.\n\n({})",
                         path_.string(), error.message()));
     }
     for (const char* journal : {"-wal", "-journal"}) fs::rename(pathWith(journal), aside + journal, error);

@@ -196,35 +196,71 @@ TEST_F(RealWindow, OnADisplayAFailureToStartIsToldInABoxAsWell) {
     // Only the save by default is not judged on the command line.
     std::filesystem::create_directories(here / "data/tansyfold");
     ASSERT_EQ(mkfifo((here / "data/tansyfold/save.db").c_str(), 0600), 0);
-    std::filesystem::create_directory(here / "alone");
-    std::filesystem::copy_file(program(), here / "alone/tansyfold");
+    std::filesystem::create_directories(here / "folder/tansyfold/save.db");
+    // As an install that lacks its resources.
+    std::filesystem::create_directories(here / "usr/bin");
+    std::filesystem::copy_file(program(), here / "usr/bin/tansyfold");
+    // Permissions do not bind root, so root starts the game as somebody else where they matter.
+    const std::vector<std::string> player =
+        geteuid() == 0
+            ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+            : std::vector<std::string>{};
+    std::filesystem::permissions(here, std::filesystem::perms::all);
+    { const SqliteStore unreadable(here / "unreadable.db"); }
+    std::filesystem::permissions(here / "unreadable.db", std::filesystem::perms::none);
+    folder.write("kept/save.db", std::string(5000, 'x'));
+    std::filesystem::permissions(here / "kept", std::filesystem::perms(0555));
 
-    /// How the game is started, the sentence after the one that says that it cannot start, the file or folder
-    /// that follows on a line of its own, and what the line on standard error tells.
+    /// How the game is started, the lines of the box after the one that says that it cannot start, and what
+    /// the line on standard error tells.
     struct Failure {
         std::vector<std::string> command;
-        std::string reason;
-        std::filesystem::path place;
+        std::vector<std::string> text;
         std::string line;
     };
+    const auto as = [](std::vector<std::string> user, const std::vector<std::string>& command) {
+        user.insert(user.end(), command.begin(), command.end());
+        return user;
+    };
     const std::string inUse = "It is already open, playing this saved game:";
+    const std::string playOn = "Play on in the window that is open, or close it and try again.";
+    const std::string notAFile = "Its saved game should be a file, but is not:";
+    const std::string moveIt = "Move that out of the way and start the game again. A new game then begins.";
     const std::vector<Failure> failures{
-        {{program(), "--save", here / "save.db"}, inUse, here / "save.db", "another copy"},
-        {{program(), "--save", here / "hard link.db"}, inUse, here / "hard link.db", "another copy"},
+        {{program(), "--save", here / "save.db"}, {inUse, here / "save.db", playOn}, "another copy"},
+        {{program(), "--save", here / "hard link.db"},
+         {inUse, here / "hard link.db", playOn},
+         "another copy"},
         {{program(), "--save", here / "loop.db"},
-         "It cannot read its saved game, and leaves it as it is:",
-         here / "loop.db",
+         {"It cannot read its saved game, and leaves it as it is:", here / "loop.db",
+          "(unable to open database file)"},
          "cannot read"},
+        {as(player, {program(), "--save", here / "unreadable.db"}),
+         {"It is not allowed to read its saved game:", here / "unreadable.db",
+          "Allow the user who plays to read and change that file, in the file's properties, and start the "
+          "game "
+          "again."},
+         "may not read"},
+        {as(player, {program(), "--save", here / "kept/save.db"}),
+         {"Its saved game is damaged, and cannot be put aside to begin anew:", here / "kept/save.db",
+          "Allow changes in the folder that holds it, or move the file out of that folder, and start the "
+          "game "
+          "again. A new game then begins.",
+          "(Permission denied)"},
+         "damaged"},
         {{"XDG_DATA_HOME=" + (here / "data").string(), program()},
-         "Its saved game should be a file, but is not:",
-         here / "data/tansyfold/save.db",
+         {notAFile, here / "data/tansyfold/save.db", moveIt},
          "not a plain file"},
-        {{here / "alone/tansyfold"},
-         "The pictures and sounds that it needs are not in:",
-         here / "alone/resources",
+        {{"XDG_DATA_HOME=" + (here / "folder").string(), program()},
+         {notAFile, here / "folder/tansyfold/save.db", moveIt},
+         "not a plain file"},
+        {{here / "usr/bin/tansyfold"},
+         {"The pictures and sounds that it needs are in neither of these folders:",
+          here / "usr/share/tansyfold/resources", here / "usr/bin/resources",
+          "Installing it again should put them back."},
          "resources"},
     };
-    for (const auto& [command, reason, place, line] : failures) {
+    for (const auto& [command, text, line] : failures) {
         std::filesystem::remove(folder / "box.txt");
         window.clear();
         std::vector<std::string> noted{"env", "LD_PRELOAD=" + noteTaker(),
@@ -236,10 +272,9 @@ TEST_F(RealWindow, OnADisplayAFailureToStartIsToldInABoxAsWell) {
         ASSERT_NE(window, "") << "no box, only " << folder.read("game.log");
         EXPECT_EQ(game.exitStatus(), std::nullopt) << "the box did not wait to be read";
 
-        const std::vector<std::string> text = boxText();
-        ASSERT_GE(text.size(), 3u) << folder.read("box.txt");
-        EXPECT_EQ(std::vector(text.begin(), text.begin() + 3),
-                  (std::vector<std::string>{"Tansyfold cannot start.", reason, place}));
+        std::vector<std::string> expected{"Tansyfold cannot start."};
+        expected.insert(expected.end(), text.begin(), text.end());
+        EXPECT_EQ(boxText(), expected);
 
         ASSERT_TRUE(eventually([&game] { return game.exitStatus().has_value(); },
                                [this] {

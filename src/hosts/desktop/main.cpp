@@ -37,12 +37,12 @@ int main(int argc, char** argv) {
     CommandLine command({argv, argv + argc}, std::cout, std::cerr);
     if (command.exitStatus) return *command.exitStatus;
     if (command.verbose) setLogSink([](LogLevel, std::string_view line) { complain(line); });
-    command.settings.resources = resourceFolder();
 
     // A broken connection and a file that may not grow are errors to report, not reasons to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     try {
+        command.settings.resources = resourceFolder();
         play(command.settings);
     } catch (const StartupError& error) {
         complain(error.what());

@@ -1,8 +1,11 @@
 #include "hosts/desktop/system/Folders.h"
 
+#include <fmt/core.h>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "platform/StartupError.h"
 
 namespace tansyfold {
 namespace {
@@ -47,7 +50,15 @@ fs::path resourceFolder() {
     std::error_code unknown;
     const fs::path programs = fs::read_symlink("/proc/self/exe", unknown).parent_path();
     const fs::path installed = (programs / TANSYFOLD_INSTALLED_RESOURCES).lexically_normal();
-    return fs::is_directory(installed, unknown) ? installed : programs / "resources";
+    const fs::path beside = programs / "resources";
+    for (const fs::path& folder : {installed, beside}) {
+        if (fs::is_directory(folder, unknown)) return folder;
+    }
+    throw StartupError(
+        fmt::format("the game's resources are in neither {} nor {}", installed.string(), beside.string()),
+        fmt::format("The pictures and sounds that it needs are in neither of these folders:\n"
+                    "{}\n{}\n\nInstalling it again should put them back.",
+                    installed.string(), beside.string()));
 }
 
 }  // namespace tansyfold

@@ -12,6 +12,7 @@ std::filesystem::path gameFolder();
 /// The user's pictures folder, under whatever name their language gives it.
 std::filesystem::path picturesFolder();
 /// The resource tree: where it is installed, relative to the executable, or else beside the executable.
+/// Throws `StartupError`, which names both places, when neither is there.
 std::filesystem::path resourceFolder();
 
 }  // namespace tansyfold
