@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/Files.h"
 #include "game/progress/state/DataManager.h"
+#include "game/shell/EffectLayer.h"
 #include "player/Rig.h"
 
 namespace tansyfold {
@@ -95,6 +96,26 @@ TEST_F(DressUp, LayersFollowTheChoiceAndHideUnderAClosedCoat) {
     wear(kXieBeiBao, 1);
     EXPECT_EQ(shows("shoubao"), "");
     EXPECT_EQ(shows("xiebeibao_hou"), "beibaohou1.png");
+}
+
+TEST_F(DressUp, APartThatIsNoPictureIsSkippedWithoutItsEffect) {
+    stage().files().addSearchPath("sound");
+    view.ui("nv").add<Node>().setName("erhuan");
+    view.ui("nv").add<Node>().setName("waitao");
+    const std::vector<std::pair<ZhuangBan, int>> cases{
+        {kErHuan, 0},  // not a picture, with the small effect
+        {kWaiTao, 0},  // nor with the big one
+        {kTouShi, 0},  // missing
+        {kYunDongXie, 1}, {kXiaYi, 1},
+    };
+    for (const auto& [slot, effects] : cases) {
+        rig.journal().events.clear();
+        EffectLayer::getInstance().removeChildren();
+        wear(slot, 2, true);
+        EXPECT_EQ(rig.heard("huanzhuang_duan.mp3") + rig.heard("huanzhuang.mp3"), effects)
+            << static_cast<int>(slot);
+        EXPECT_EQ(EffectLayer::getInstance().childCount() == 0, effects == 0) << static_cast<int>(slot);
+    }
 }
 
 TEST_F(DressUp, ACapturedFaceFillsTheFiguresAndOutlivesTheNextCapture) {

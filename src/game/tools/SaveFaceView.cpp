@@ -37,7 +37,8 @@ void SaveFaceView::drawPart(const OutfitPart& outfitPart, bool withEffect) {
         if (shown) sprite->setPicture(layer.prefix + std::to_string(choice) + outfitPart.ending);
         if (layer.shown != OutfitLayer::Shown::kAlways) sprite->setVisible(shown);
     }
-    const Node* main = part(outfitPart.layers.front().node);
+    // A part that is not a picture was passed over above, and nothing is seen to change on it.
+    const auto* main = dynamic_cast<const Sprite*>(part(outfitPart.layers.front().node));
     if (withEffect && main) ParManager::addHuanZhuangParticle(*main, outfitPart.bigEffect);
 }
 

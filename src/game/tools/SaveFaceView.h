@@ -17,8 +17,8 @@ struct CapturedFace {
 };
 
 /// Draws the dress-up figure below its UI node from the choices in `DataManager`, keeps garments from
-/// clashing, and carries a made-up face from one figure to another. A part whose node is missing is passed
-/// over.
+/// clashing, and carries a made-up face from one figure to another. A part whose node is missing, or is no
+/// picture, is passed over, and its effect is not played.
 class SaveFaceView : public BaseView {
 public:
     /// Draws one part as it is chosen now, then takes off and puts on what that calls for.
