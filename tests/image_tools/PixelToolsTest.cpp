@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <limits>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "engine/draw/Picture.h"
 #include "engine/ports/ImageCodec.h"
@@ -42,6 +44,18 @@ Rows plain(int width, int height, char letter) {
     return Rows(height, std::string(width, letter));
 }
 
+/// A picture of that size with `mark` on each pixel that the test admits, given the pixel's column and its
+/// row from the bottom, counted from 1, as the tools name them.
+Rows marked(int width, int height, char mark, const std::function<bool(double x, double y)>& inside) {
+    Rows rows = plain(width, height, '.');
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) {
+            if (inside(x, height - row)) rows[row][x] = mark;
+        }
+    }
+    return rows;
+}
+
 /// The sprite lies with its bottom left on the window's, so window points name its pixels.
 class PixelTools : public testing::Test {
 protected:
@@ -65,13 +79,13 @@ protected:
         return draw.getInitImageIcon(file).image();
     }
 
-    /// Each shape that a bite of size 1 at `at` leaves of a fresh copy of the picture, over forty bites.
-    std::set<Rows> biteShapes(const std::string& cake, Vec2 at) {
+    /// Each shape that a bite at `at` leaves of a fresh copy of the picture, over forty bites.
+    std::set<Rows> biteShapes(const std::string& cake, Vec2 at, int size = 1) {
         EatManager& eat = EatManager::getInstance();
         std::set<Rows> seen;
         for (int bite = 0; bite < 40; ++bite) {
             eat.clearEatImage();
-            eat.onEat(sprite, cake, {.location = at}, 1);
+            eat.onEat(sprite, cake, {.location = at}, size);
             seen.insert(spell(eat.getEatImageIcon(cake).image()));
         }
         return seen;
@@ -302,6 +316,57 @@ TEST_F(PixelTools, ABiteTakesOneOfFourShapesAndIsCutAtTheEdges) {
                                                         {"....", "....", "  ..", "  .."},
                                                         {"....", "....", "   .", "   ."},
                                                         {"....", "  ..", "  ..", "  .."}}));
+}
+
+TEST_F(PixelTools, BitesAndDotsOfAnySizeKeepTheirShapesCutToThePicture) {
+    // The shapes by their bounds and tests alone, over the picture's pixels: a tool that walks less of a
+    // shape than it should, or wraps around an edge, differs.
+    constexpr int kWidth = 6;
+    constexpr int kHeight = 5;
+    const auto bites = [](Vec2 at, double size) {
+        std::set<Rows> shapes;
+        for (const auto& [across, up, round] : {std::tuple{size, size, true},
+                                                {size, size, false},
+                                                {2 * size, size, false},
+                                                {size, 2 * size, false}}) {
+            shapes.insert(marked(kWidth, kHeight, ' ', [&](double x, double y) {
+                const double dx = x - at.x;
+                const double dy = y - at.y;
+                return x >= std::trunc(at.x - across) && x <= at.x + across && y >= std::trunc(at.y - up) &&
+                       y <= at.y + up && (!round || dx * dx + dy * dy < across * across);
+            }));
+        }
+        return shapes;
+    };
+    const auto dot = [](Vec2 at, double radius) {
+        return marked(kWidth, kHeight, 'r', [&](double x, double y) {
+            const double dx = x - std::trunc(at.x);
+            const double dy = y - std::trunc(at.y);
+            return dx * dx + dy * dy < radius * radius;
+        });
+    };
+
+    const std::string page = write(plain(kWidth, kHeight, '.'));
+    const std::string paint = write(plain(kWidth, kHeight, 'r'));
+    for (const int size : {std::numeric_limits<int>::max(), 1'000'000'000, 20'000, 5, 3, 2, 1, 0}) {
+        for (const Vec2 at :
+             {Vec2{2.5f, 2.5f}, {0, 1}, {-2.5f, 3}, {5.9f, 5}, {3, 6.5f}, {7, -1}, {-4, -4}}) {
+            EXPECT_EQ(biteShapes(page, at, size), bites(at, size)) << size << " at " << at.x << ", " << at.y;
+            draw.clearDrawImage(page);
+            draw.onDrawBegan(at);
+            draw.drawImage(&sprite, at, page, paint, {DRAWTYPE::kCopy, size});
+            EXPECT_EQ(spell(draw.getInitImageIcon(page).image()), dot(at, size))
+                << size << " at " << at.x << ", " << at.y;
+        }
+    }
+}
+
+TEST_F(PixelTools, AStrokeOfAHugeBrushCoversThePicture) {
+    for (const int radius : {std::numeric_limits<int>::max(), 1'000'000'000, 20'000}) {
+        for (const DRAWTYPE type : {DRAWTYPE::kCopy, DRAWTYPE::kCover}) {
+            EXPECT_EQ(spell(stroke(6, 5, {-3, 2}, {9, 4}, {type, radius, true})), plain(6, 5, 'r')) << radius;
+        }
+    }
 }
 
 TEST_F(PixelTools, OutliveTheirNodes) {

@@ -15,8 +15,10 @@ constexpr float kLongestStep = 100'000;
 constexpr std::array<void (DrawManager::*)(), 3> kPasses{
     &DrawManager::drawCopyData, &DrawManager::drawCoverData, &DrawManager::drawClearData};
 
+/// A brush larger than any picture leaves a stamp that is merely far past it, and the walk cuts it to the
+/// picture.
 DrawRect stampAt(Vec2 point, int halfWidth, int halfHeight, bool circular) {
-    const auto whole = [](float value) { return static_cast<int>(value); };
+    const auto whole = EditablePicture::whole;
     return {whole(point.x - halfWidth),
             whole(point.x + halfWidth),
             whole(point.y - halfHeight),

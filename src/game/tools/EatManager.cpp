@@ -1,5 +1,6 @@
 #include "game/tools/EatManager.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tansyfold {
@@ -22,9 +23,14 @@ void EatManager::onEat(Sprite& sprite, const std::string& file, const Touch& tou
     const BiteShape& shape = kShapes[stage().random().below(kShapes.size())];
     const Vec2 reach = shape.reach * static_cast<float>(size);
 
+    // Only the part of the shape on the picture is walked, so that a bite of any size takes no longer than
+    // the picture has pixels.
+    const Image& image = eatImage_->image();
     if (EditablePicture::canName(point)) {
-        for (int y = static_cast<int>(point.y - reach.y); y <= point.y + reach.y; ++y) {
-            for (int x = static_cast<int>(point.x - reach.x); x <= point.x + reach.x; ++x) {
+        const int bottom = std::max(EditablePicture::whole(point.y - reach.y), 1);
+        const int left = std::max(EditablePicture::whole(point.x - reach.x), 0);
+        for (int y = bottom; y <= image.height() && y <= point.y + reach.y; ++y) {
+            for (int x = left; x < image.width() && x <= point.x + reach.x; ++x) {
                 const Vec2 away = Vec2{static_cast<float>(x), static_cast<float>(y)} - point;
                 if (!shape.round || away.x * away.x + away.y * away.y < reach.x * reach.x) onChangeRGB(x, y);
             }

@@ -1,5 +1,6 @@
 #include "game/tools/EditablePicture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Stage.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// 2^24: from here on a float skips whole numbers.
 constexpr float kFarthest = 16'777'216;
+/// 2^30: past any picture, and within reach of an int.
+constexpr float kBeyond = 1'073'741'824;
 
 }  // namespace
 
@@ -28,6 +31,10 @@ Vec2 EditablePicture::pointOn(const Sprite& sprite, Vec2 world) {
 bool EditablePicture::canName(Vec2 point) {
     // Also false for NaN, which fails every comparison.
     return std::abs(point.x) < kFarthest && std::abs(point.y) < kFarthest;
+}
+
+int EditablePicture::whole(float coordinate) {
+    return static_cast<int>(std::clamp(coordinate, -kBeyond, kBeyond));
 }
 
 void EditablePicture::showOn(Sprite& sprite) const {

@@ -24,6 +24,10 @@ public:
     /// that is no number cannot, nor one so far off that a float no longer holds each whole number there: it
     /// comes only from a sprite scaled almost to nothing, and no picture is that large.
     static bool canName(Vec2 point);
+    /// Makes a coordinate whole toward zero, as a cast does, but holds one far beyond any picture at a
+    /// distance from which a loop can count to the picture without overflowing. For a brush or a bite of any
+    /// size around a point that can be named.
+    static int whole(float coordinate);
 
     /// The pixel that a point in pixels, made whole, names: column x, and the y-th row from the bottom,
     /// counted from 1. Null outside the picture.
