@@ -36,11 +36,20 @@ int main(int argc, char** argv) try {
     addWindowOption(app, outset.window);
     if (const std::optional<int> code = parseOptions(app, argc, argv)) return *code;
 
-    Rig::onUnexpectedError = [](const std::string& error) { std::cerr << error << '\n'; };
+    // What is missing is drawn as nothing, so a picture without it would pass for the scene as it is.
+    int errors = 0;
+    Rig::onUnexpectedError = [&errors](const std::string& error) {
+        std::cerr << error << '\n';
+        ++errors;
+    };
     Rig rig(outset);
     for (const char* folder : {"common", "particle"}) stage().files().addSearchPath(folder);
     for (const std::string& file : files) show(file);
     rig.wait(seconds);
+    if (errors > 0) {
+        std::cerr << "tansyfold-preview: nothing written to " << output << '\n';
+        return 1;
+    }
     rig.shot(output);
     return 0;
 } catch (const std::exception& error) {
