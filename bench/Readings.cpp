@@ -8,13 +8,18 @@
 #include <stdexcept>
 
 #include "Meter.h"
+#include "support/TempFolder.h"
 
 namespace tansyfold {
 
 void Readings::runProbe(const std::string& program, const std::string& arguments) {
     const std::filesystem::path path =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
-    const std::string command = "exec '" + path.string() + "' " + arguments;
+    // Each run compiles its drawing code from nothing, as the first launch after an install does, so that
+    // its figures do not depend on what earlier runs left in the machine's shader cache.
+    const TempFolder shaderCache;
+    const std::string command = "MESA_SHADER_CACHE_DIR='" + shaderCache.path().string() + "' exec '" +
+                                path.string() + "' " + arguments;
     const double started = meter::now();
     std::FILE* output = popen(command.c_str(), "r");
     if (!output) throw std::runtime_error("cannot start " + program);

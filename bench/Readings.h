@@ -9,8 +9,9 @@ namespace tansyfold {
 /// What one or more runs of a probe told, by name.
 class Readings {
 public:
-    /// Runs a program of the build folder to its end, and adds what it told. The moment of its first picture
-    /// is added as "launch", counted from its start. Throws if it fails.
+    /// Runs a program of the build folder to its end, on a shader cache of its own that starts empty, and
+    /// adds what it told. The moment of its first picture is added as "launch", counted from its start.
+    /// Throws if it fails.
     void runProbe(const std::string& program, const std::string& arguments = "");
 
     /// The median of the runs.
