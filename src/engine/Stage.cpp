@@ -108,6 +108,13 @@ void Stage::frame(double seconds) {
 
 void Stage::draw(Rect viewport) {
     graphics().setTarget(nullptr);
+    // The first picture is left alone, since the window waits for it.
+    if (kindsPrepared_ && draws_ > 0) {
+        const int kind = (*kindsPrepared_)++;
+        if (kind < graphics().kindsOfDraw()) graphics().prepareKindOfDraw(kind);
+        if (kind + 1 >= graphics().kindsOfDraw()) kindsPrepared_.reset();
+    }
+    ++draws_;
     graphics().clear(kBlack);
     Canvas canvas(graphics(), world_.window, viewport);
     parts_->top.render(canvas);

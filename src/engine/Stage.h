@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -79,6 +80,12 @@ public:
     void frame(double seconds);
     /// Draws both trees into the window's pixels, `viewport` being where its points lie among them.
     void draw(Rect viewport);
+    /// How often `draw` was called.
+    std::uint64_t draws() const { return draws_; }
+    /// Has each draw from the second on also get one kind of draw ready on the device, unseen, until all
+    /// are, so that no later frame stalls on one. For a time in which a slow frame spoils nothing, such as
+    /// a logo.
+    void prepareDrawing() { kindsPrepared_ = 0; }
     /// Runs `task` in the next frame. The one call that may come from any thread.
     void post(std::function<void()> task);
     /// Cancels the touch, saves, and makes `frame` do nothing until `resume`.
@@ -108,6 +115,9 @@ private:
     Random random_;
     Random decorationRandom_;
     bool suspended_ = false;
+    std::uint64_t draws_ = 0;
+    /// Until all are, or when none was asked for.
+    std::optional<int> kindsPrepared_;
     std::unique_ptr<Parts> parts_;
 };
 

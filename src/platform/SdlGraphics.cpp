@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -66,6 +67,12 @@ void setScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode wa
     SDL_RenderFlush(renderer);
     SDL_SetTextureScaleMode(texture, wanted);
 }
+
+/// Software OpenGL makes a new variant of its drawing code for each blend, for nearest and linear filtering,
+/// and for a texture's width and height each being a power of two or not; and one for plain colour in each
+/// blend.
+constexpr std::array kBlends{Blend::kOver, Blend::kReplace, Blend::kAdd};
+constexpr int kTextureShapes = 8;
 
 int pitchOf(const Image& image) {
     return image.width() * static_cast<int>(sizeof(Color));
@@ -155,6 +162,29 @@ Image SdlGraphics::readPixels() {
         for (Color& pixel : image.pixels()) pixel.a = 255;
     }
     return image;
+}
+
+int SdlGraphics::kindsOfDraw() const {
+    return static_cast<int>(kBlends.size()) * (kTextureShapes + 1);
+}
+
+void SdlGraphics::prepareKindOfDraw(int kind) {
+    const Blend blend = kBlends[static_cast<std::size_t>(kind) % kBlends.size()];
+    const int shape = kind / static_cast<int>(kBlends.size());
+    std::unique_ptr<Texture> texture;
+    Vec2 extent{4, 4};
+    if (shape < kTextureShapes) {
+        // Sides of two and three texels. Drawn over as many pixels, a texture is not filtered.
+        const Image image(shape & 1 ? 2 : 3, shape & 2 ? 2 : 3);
+        texture = createTexture(image);
+        if (!texture) return;
+        extent = Vec2{static_cast<float>(image.width()), static_cast<float>(image.height())} *
+                 (shape & 4 ? 1.f : 2.f);
+    }
+    const std::array<Vertex, 3> triangle{
+        {{{0, 0}, kWhite, {0, 0}}, {{extent.x, 0}, kWhite, {1, 0}}, {{0, extent.y}, kWhite, {0, 1}}}};
+    draw(texture.get(), triangle, blend);
+    // The texture goes at once, which makes SDL hand over the draw in this frame.
 }
 
 }  // namespace tansyfold

@@ -20,6 +20,8 @@ public:
     void clear(Color color) override;
     void draw(const Texture* texture, std::span<const Vertex> triangles, Blend blend) override;
     Image readPixels() override;
+    int kindsOfDraw() const override;
+    void prepareKindOfDraw(int kind) override;
 
 private:
     SDL_Renderer* renderer_;

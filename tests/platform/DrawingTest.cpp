@@ -124,5 +124,15 @@ TEST_F(DrawingTest, StaysInsideItsViewportBetweenBlackBars) {
     EXPECT_EQ(picture.at(24, 10), kBlack);
 }
 
+TEST_F(DrawingTest, PreparingEachKindOfDrawLeavesNoTrace) {
+    patch(root, {0, 0, 100, 100}, kBlue);
+    patch(root, {30, 30, 50, 50}, Color{255, 0, 0, 128}).setRotation(10);
+    const Image before = rig.picture();
+    stage().prepareDrawing();
+    for (int kind = 0; kind <= stage().graphics().kindsOfDraw(); ++kind) {
+        ASSERT_TRUE(rig.picture() == before) << "after kind " << kind;
+    }
+}
+
 }  // namespace
 }  // namespace tansyfold

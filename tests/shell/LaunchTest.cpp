@@ -6,6 +6,7 @@
 #include "game/shell/LogoView.h"
 #include "game/shell/home/HomeView.h"
 #include "player/Player.h"
+#include "support/Devices.h"
 
 namespace tansyfold {
 namespace {
@@ -90,6 +91,23 @@ TEST(Launch, TheLogoWaitsForTheSplashToClose) {
     EXPECT_EQ(player.asked(HostCall::kShowSplash), 1);
     AppDelegate::report(HostEvent::kSplashClose);
     player.waitFor<HomeView>(2);
+}
+
+TEST(Launch, TheLogoHasEachKindOfDrawPreparedAfterTheFirstPicture) {
+    constexpr int kKinds = 20;
+    RecordingGraphics graphics(kKinds);
+    Outset outset = afterConsent();
+    outset.rewire = [&graphics](const World& world) { return rewired(world, &graphics); };
+    Player player(outset);
+    ASSERT_TRUE(player.sees<LogoView>());
+    while (!player.sees<LoadingView>()) {
+        stage().draw(Rect::of(kPlainWindow));
+        player.frame();
+    }
+
+    std::string prepared = "clear ";
+    for (int kind = 0; kind < kKinds; ++kind) prepared += std::to_string(kind) + " clear ";
+    EXPECT_TRUE(graphics.notes.starts_with(prepared + "clear ")) << graphics.notes;
 }
 
 TEST(Home, EverythingToTouchIsInsideTheWindowAndApartAtEveryShape) {

@@ -45,6 +45,12 @@ public:
     virtual void draw(const Texture* texture, std::span<const Vertex> triangles, Blend blend) = 0;
     /// What the target holds now.
     virtual Image readPixels() = 0;
+
+    /// A device may get each kind of draw ready the first time it meets one, which without a graphics card
+    /// stalls that frame. These are how many such kinds it has, and a draw of one of them into the current
+    /// target, for the next clear to wipe.
+    virtual int kindsOfDraw() const { return 0; }
+    virtual void prepareKindOfDraw(int /*kind*/) {}
 };
 
 }  // namespace tansyfold

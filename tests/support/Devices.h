@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Stage.h"
+#include "engine/ports/Graphics.h"
+
+/// Devices that stand in for one of the world's, to watch what the engine asks of it.
+namespace tansyfold {
+
+/// Draws nothing, and writes down the clears and the kinds of draw that it was asked to prepare.
+class RecordingGraphics : public Graphics {
+public:
+    explicit RecordingGraphics(int kinds) : kinds_(kinds) {}
+
+    std::unique_ptr<Texture> createTexture(const Image&) override { return std::make_unique<Texture>(); }
+    std::unique_ptr<Texture> createTarget(int, int) override { return std::make_unique<Texture>(); }
+    void setTarget(Texture*) override {}
+    void setClip(std::optional<Rect>) override {}
+    void clear(Color) override { notes += "clear "; }
+    void draw(const Texture*, std::span<const Vertex>, Blend) override {}
+    Image readPixels() override { return {}; }
+    int kindsOfDraw() const override { return kinds_; }
+    void prepareKindOfDraw(int kind) override { notes += std::to_string(kind) + ' '; }
+
+    std::string notes;
+
+private:
+    int kinds_;
+};
+
+/// `world` with other graphics.
+inline World rewired(const World& world, Graphics* graphics) {
+    return {.window = world.window,
+            .leftInset = world.leftInset,
+            .resourceRoot = world.resourceRoot,
+            .seed = world.seed,
+            .clock = world.clock,
+            .graphics = graphics ? std::function<Graphics&()>([graphics]() -> Graphics& { return *graphics; })
+                                 : world.graphics,
+            .images = world.images,
+            .typesetter = world.typesetter,
+            .audio = world.audio,
+            .store = world.store,
+            .http = world.http};
+}
+
+}  // namespace tansyfold
