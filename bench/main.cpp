@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Report.h"
+#include "platform/Memory.h"
 #include "probes/Probes.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(probes));
     CLI11_PARSE(app, argc, argv);
     benchmark::Initialize(&argc, argv);
+    // As the game's hosts do.
+    returnLargeBlocksWhenFreed();
 
     // The display is the one that DISPLAY names, and sound is decoded and mixed but not heard.
     setenv("SDL_VIDEODRIVER", "x11", 1);

@@ -9,6 +9,7 @@
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/system/Folders.h"
 #include "platform/ErrorBox.h"
+#include "platform/Memory.h"
 #include "platform/StartupError.h"
 
 namespace tansyfold {
@@ -34,6 +35,7 @@ void play(const Settings& settings) {
 int main(int argc, char** argv) {
     using namespace tansyfold;
 
+    returnLargeBlocksWhenFreed();
     CommandLine command({argv, argv + argc}, std::cout, std::cerr);
     if (command.exitStatus) return *command.exitStatus;
     if (command.verbose) setLogSink([](LogLevel, std::string_view line) { complain(line); });

@@ -6,6 +6,7 @@
 #include "hosts/common/Machine.h"
 #include "hosts/java/JavaHost.h"
 #include "hosts/java/JavaText.h"
+#include "platform/Memory.h"
 
 namespace tansyfold {
 namespace {
@@ -28,6 +29,7 @@ void report(HostEvent event, std::string text = "") {
 }
 
 void start(JNIEnv& java, const Settings& settings) {
+    returnLargeBlocksWhenFreed();
     {
         const std::scoped_lock lock(runMutex);
         if (run) throw std::logic_error("the game is already running");
