@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <optional>
 
+#include "engine/draw/PictureCache.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ports/Graphics.h"
 #include "engine/ports/ImageCodec.h"
 #include "engine/widgets/RenderTarget.h"
 #include "player/Rig.h"
+#include "support/Devices.h"
 #include "support/TempFolder.h"
 
 namespace tansyfold {
@@ -132,6 +135,28 @@ TEST_F(DrawingTest, PreparingEachKindOfDrawLeavesNoTrace) {
     for (int kind = 0; kind <= stage().graphics().kindsOfDraw(); ++kind) {
         ASSERT_TRUE(rig.picture() == before) << "after kind " << kind;
     }
+}
+
+TEST(PictureLevels, OneLetGoIsDecodedAgainIntoTheSamePixels) {
+    std::optional<CountingCodec> codec;
+    Rig rig({.window = {100, 100}, .rewire = [&codec](const World& world) {
+                 return rewired(world, nullptr, &codec.emplace(world.images));
+             }});
+    Sprite& sprite = stage().root().add<Sprite>("neigou/zhishi_tex.png");
+    sprite.setPosition({50, 50});
+    const auto drawnAt = [&](float scale) {
+        sprite.setScale(scale);
+        return rig.picture();
+    };
+
+    drawnAt(2);  // the full size, and beside it the smaller ones, made from it
+    const Image halfSize = drawnAt(1);
+    drawnAt(2);
+    stage().pictures().dropLevelsNotDrawnLast();
+    drawnAt(2);
+    EXPECT_EQ(codec->decoded, 1) << "what was drawn last stays";
+    EXPECT_TRUE(drawnAt(1) == halfSize) << "made from the full size again, not from the file's half size";
+    EXPECT_EQ(codec->decoded, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Stage.h"
 #include "engine/ports/Graphics.h"
+#include "engine/ports/ImageCodec.h"
 
 /// Devices that stand in for one of the world's, to watch what the engine asks of it.
 namespace tansyfold {
@@ -30,8 +31,27 @@ private:
     int kinds_;
 };
 
-/// `world` with other graphics.
-inline World rewired(const World& world, Graphics* graphics) {
+/// Decodes with another codec, and counts the pictures.
+class CountingCodec : public ImageCodec {
+public:
+    explicit CountingCodec(ImageCodec& codec) : codec_(codec) {}
+
+    Image decode(std::string_view bytes, int longestSide) override {
+        ++decoded;
+        return codec_.decode(bytes, longestSide);
+    }
+    bool writePng(const Image& image, const std::string& path) override {
+        return codec_.writePng(image, path);
+    }
+
+    int decoded = 0;
+
+private:
+    ImageCodec& codec_;
+};
+
+/// `world` with other graphics or another codec.
+inline World rewired(const World& world, Graphics* graphics, ImageCodec* images = nullptr) {
     return {.window = world.window,
             .leftInset = world.leftInset,
             .resourceRoot = world.resourceRoot,
@@ -39,7 +59,7 @@ inline World rewired(const World& world, Graphics* graphics) {
             .clock = world.clock,
             .graphics = graphics ? std::function<Graphics&()>([graphics]() -> Graphics& { return *graphics; })
                                  : world.graphics,
-            .images = world.images,
+            .images = images ? *images : world.images,
             .typesetter = world.typesetter,
             .audio = world.audio,
             .store = world.store,

@@ -72,7 +72,16 @@ const Picture::Level* Picture::level(Graphics& graphics, float pixelsPerUnit) {
     std::size_t wanted = 0;
     while (wanted < coarsest && density_ / (2 << wanted) * kStretchAllowed >= pixelsPerUnit) ++wanted;
     if (!levels_[wanted]) load(graphics, wanted);
+    levels_[wanted]->drawn = stage().draws();
     return levels_[wanted]->texture ? &*levels_[wanted] : nullptr;
+}
+
+void Picture::dropLevelsNotDrawnLast() {
+    // Pixels from memory cannot be fetched a second time.
+    if (file_.empty()) return;
+    for (std::optional<Level>& level : levels_) {
+        if (level && level->drawn != stage().draws()) level.reset();
+    }
 }
 
 bool Picture::isLarge() const {
@@ -81,23 +90,29 @@ bool Picture::isLarge() const {
 
 void Picture::load(Graphics& graphics, std::size_t wanted) {
     // Pixels from memory cannot be fetched a second time.
-    if (file_.empty()) return upload(graphics, std::exchange(image_, {}), 0, kLevels - 1);
+    if (file_.empty()) {
+        return upload(graphics, std::exchange(image_, {}), Source::kFull, 0, wanted, kLevels - 1);
+    }
 
     const std::string bytes = stage().files().read(file_).value_or("");
-    const std::string_view half = wanted > 0 ? halfSizeIn(bytes) : "";
+    const std::string_view half = wanted > 0 && madeFrom_[wanted] != Source::kFull ? halfSizeIn(bytes) : "";
     Image image = stage().images().decode(half.empty() ? bytes : half);
     if (image.empty()) logError("cannot decode \"" + file_ + '"');
-    upload(graphics, std::move(image), half.empty() ? 0 : 1, isLarge() ? wanted : kLevels - 1);
+    upload(graphics, std::move(image), half.empty() ? Source::kFull : Source::kHalf, half.empty() ? 0 : 1,
+           wanted, isLarge() ? wanted : kLevels - 1);
 }
 
-void Picture::upload(Graphics& graphics, Image image, std::size_t first, std::size_t last) {
+void Picture::upload(Graphics& graphics, Image image, Source source, std::size_t first, std::size_t wanted,
+                     std::size_t last) {
     image.premultiply();
     for (std::size_t level = first; level <= last; ++level) {
         if (level > first) image = image.halved();
-        if (levels_[level]) continue;
+        const bool otherPixels = madeFrom_[level] != Source::kNone && madeFrom_[level] != source;
+        if (levels_[level] || (otherPixels && level != wanted)) continue;
         levels_[level] = Level{image.empty() ? nullptr : graphics.createTexture(image),
                                Silhouette(image),
                                {static_cast<float>(image.width()), static_cast<float>(image.height())}};
+        madeFrom_[level] = source;
     }
 }
 

@@ -25,6 +25,12 @@ public:
         });
     }
 
+    /// Lets go of the pixels of every size of a picture that the last draw did not ask for. Each is decoded
+    /// again when it is asked for.
+    void dropLevelsNotDrawnLast() {
+        for (const auto& [file, picture] : pictures_) picture->dropLevelsNotDrawnLast();
+    }
+
     std::size_t size() const { return pictures_.size(); }
 
 private:

@@ -68,6 +68,8 @@ void ScreenManager::clearOldScene() {
 void ScreenManager::switchBehindCover() {
     switchOffPopUps(UiLayer::getInstance());
     switchOffPopUps(MainLayer::getInstance());
+    // The cover's picture takes the memory of what is not shown; the old scene's is needed until it is gone.
+    stage().pictures().dropLevelsNotDrawnLast();
     LoadingView& cover = EffectLayer::getInstance().addChild(makeNode<LoadingView>(), EffectLayer::kCoverZ);
     cover.run(sequence({
         wait(0.6f) >> call([this] { clearOldScene(); }),
