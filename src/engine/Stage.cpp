@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/core/Workers.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/PictureCache.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,8 @@ namespace {
 /// A picture of this area goes with the last node that showed it, and leaves its memory to the next panel or
 /// screen. Smaller ones, such as a walker's frames, are cheap to keep and likely to be wanted again.
 constexpr float kAreaNotKept = 140 * 140;
+/// Enough to decode a panel's pictures side by side. Each holds a picture's pixels while it works.
+constexpr unsigned kMostWorkers = 4;
 
 Stage* running = nullptr;
 
@@ -28,6 +31,7 @@ struct Stage::Parts {
     explicit Parts(const std::string& resourceRoot) : files(resourceRoot) {}
 
     Files files;
+    Workers workers{kMostWorkers};
     PictureCache pictures;
     std::vector<std::shared_ptr<void>> instances;
     ActionRunner actions;
@@ -75,6 +79,10 @@ Files& Stage::files() const {
 
 PictureCache& Stage::pictures() const {
     return parts_->pictures;
+}
+
+Workers& Stage::workers() const {
+    return parts_->workers;
 }
 
 ActionRunner& Stage::actions() const {

@@ -22,6 +22,7 @@ class Input;
 class Node;
 class PictureCache;
 class Typesetter;
+class Workers;
 
 /// Everything the engine knows of the world outside. All of it must outlive the stage.
 struct World {
@@ -72,6 +73,7 @@ public:
     Http& http() const { return world_.http; }
     Files& files() const;
     PictureCache& pictures() const;
+    Workers& workers() const;
     ActionRunner& actions() const;
     Input& input() const;
 

@@ -50,6 +50,32 @@ struct PangoTypesetter::Fonts {
     }
 };
 
+/// A text whose outlines are traced, ready to be filled on any thread.
+struct PangoTypesetter::Painting {
+    Painting(Image image, const TextStyle& style) : image(std::move(image)), style(style) {}
+
+    Image paint() {
+        if (style.outlineWidth > 0) {
+            setSource(pen.get(), style.outlineColor);
+            cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_width(pen.get(), 2 * style.outlineWidth);
+            cairo_stroke_preserve(pen.get());
+        }
+        setSource(pen.get(), style.color);
+        cairo_fill(pen.get());
+        cairo_surface_finish(surface.get());
+        pen.reset();
+        surface.reset();
+        reorderChannels(image);
+        return std::move(image);
+    }
+
+    Image image;
+    TextStyle style;
+    Owned<cairo_surface_t, cairo_surface_destroy> surface;
+    Owned<cairo_t, cairo_destroy> pen;
+};
+
 PangoTypesetter::PangoTypesetter() = default;
 
 PangoTypesetter::~PangoTypesetter() = default;
@@ -63,35 +89,26 @@ TextMetrics PangoTypesetter::measure(std::string_view text, const TextStyle& sty
     return TextBlock(*fonts().context, text, style).metrics();
 }
 
-Image PangoTypesetter::paint(std::string_view text, const TextStyle& style, float pixelsPerUnit) {
+std::function<Image()> PangoTypesetter::painter(std::string_view text, const TextStyle& style,
+                                                float pixelsPerUnit) {
     const TextBlock block(*fonts().context, text, style);
     const Size size = block.metrics().size;
-    if (size.width <= 0 || size.height <= 0 || pixelsPerUnit <= 0) return {};
+    if (size.width <= 0 || size.height <= 0 || pixelsPerUnit <= 0) return [] { return Image(); };
 
     const Size pixels = size * std::min(pixelsPerUnit, kLongestSide / std::max(size.width, size.height));
     const auto whole = [](float length) {
         return static_cast<int>(std::min(std::ceil(length), kLongestSide));
     };
-    Image image(whole(pixels.width), whole(pixels.height));
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+    auto painting = std::make_shared<Painting>(Image(whole(pixels.width), whole(pixels.height)), style);
+    Image& image = painting->image;
+    painting->surface.reset(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(image.pixels().data()), CAIRO_FORMAT_ARGB32, image.width(),
         image.height(), image.width() * 4));
-    const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
-    cairo_scale(pen.get(), image.width() / size.width, image.height() / size.height);
-
-    block.trace(*pen);
-    if (style.outlineWidth > 0) {
-        setSource(pen.get(), style.outlineColor);
-        cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(pen.get(), 2 * style.outlineWidth);
-        cairo_stroke_preserve(pen.get());
-    }
-    setSource(pen.get(), style.color);
-    cairo_fill(pen.get());
-
-    cairo_surface_finish(surface.get());
-    reorderChannels(image);
-    return image;
+    painting->pen.reset(cairo_create(painting->surface.get()));
+    cairo_scale(painting->pen.get(), image.width() / size.width, image.height() / size.height);
+    // The outlines come from fonts that are Pango's, and of this thread; the pen keeps them.
+    block.trace(*painting->pen);
+    return [painting] { return painting->paint(); };
 }
 
 }  // namespace tansyfold

@@ -14,10 +14,12 @@ public:
     ~PangoTypesetter() override;
 
     TextMetrics measure(std::string_view text, const TextStyle& style) override;
-    Image paint(std::string_view text, const TextStyle& style, float pixelsPerUnit) override;
+    std::function<Image()> painter(std::string_view text, const TextStyle& style,
+                                   float pixelsPerUnit) override;
 
 private:
     struct Fonts;
+    struct Painting;
     /// Loaded with the first text, which the first picture need not wait for.
     Fonts& fonts();
 

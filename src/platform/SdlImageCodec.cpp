@@ -74,7 +74,9 @@ Image decodeJpeg(std::string_view bytes) {
 
 Image SdlImageCodec::decode(std::string_view bytes, int longestSide) {
     if (isSanePng(bytes, longestSide)) return decodePng(bytes);
-    return isSaneJpeg(bytes, longestSide) ? decodeJpeg(bytes) : Image();
+    if (!isSaneJpeg(bytes, longestSide)) return {};
+    const std::scoped_lock lock(jpegDecoder_);
+    return decodeJpeg(bytes);
 }
 
 bool SdlImageCodec::writePng(const Image& image, const std::string& path) {

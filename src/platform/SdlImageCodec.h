@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/ports/ImageCodec.h"
 
 namespace tansyfold {
@@ -9,6 +11,10 @@ class SdlImageCodec final : public ImageCodec {
 public:
     Image decode(std::string_view bytes, int longestSide = kLongestSide) override;
     bool writePng(const Image& image, const std::string& path) override;
+
+private:
+    /// SDL_image counts its users of the JPEG decoder without a lock.
+    std::mutex jpegDecoder_;
 };
 
 }  // namespace tansyfold

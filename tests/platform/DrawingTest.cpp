@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
+#include "engine/core/Workers.h"
 #include "engine/draw/PictureCache.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ports/Graphics.h"
 #include "engine/ports/ImageCodec.h"
@@ -157,6 +163,47 @@ TEST(PictureLevels, OneLetGoIsDecodedAgainIntoTheSamePixels) {
     EXPECT_EQ(codec->decoded, 1) << "what was drawn last stays";
     EXPECT_TRUE(drawnAt(1) == halfSize) << "made from the full size again, not from the file's half size";
     EXPECT_EQ(codec->decoded, 2);
+}
+
+/// Decodes slowly with another codec, and tells how many decodes were under way at once.
+class SlowCodec : public CountingCodec {
+public:
+    using CountingCodec::CountingCodec;
+
+    Image decode(std::string_view bytes, int longestSide) override {
+        mostAtOnce = std::max(mostAtOnce.load(), ++atOnce);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Image image = CountingCodec::decode(bytes, longestSide);
+        --atOnce;
+        return image;
+    }
+
+    std::atomic<int> atOnce = 0;
+    std::atomic<int> mostAtOnce = 0;
+};
+
+TEST(PictureLevels, ThoseThatOneFrameFirstNeedsAreDecodedSideBySideIntoTheSamePixels) {
+    const std::array<const char*, 4> files{"ui/rays.png", "ui/close.png", "ui/gift.png",
+                                           "language/panel.png"};
+    const auto drawn = [&](bool together) {
+        std::optional<SlowCodec> codec;
+        Rig rig({.window = {400, 300}, .rewire = [&codec](const World& world) {
+                     return rewired(world, nullptr, &codec.emplace(world.images));
+                 }});
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            Sprite& sprite = stage().root().add<Sprite>(files[i]);
+            sprite.setPosition({100.f + 60 * i, 150});
+            sprite.setScale(0.3f + 0.2f * i);
+            if (!together) rig.picture();
+        }
+        stage().root().add<Label>("Tansyfold", TextStyle{.outlineWidth = 2}).setPosition({200, 40});
+        const Image picture = rig.picture();
+        const auto workers = static_cast<int>(stage().workers().count());
+        EXPECT_EQ(codec->mostAtOnce, together ? std::clamp(workers, 1, 4) : 1);
+        EXPECT_EQ(codec->decoded, 4);
+        return picture;
+    };
+    EXPECT_TRUE(drawn(true) == drawn(false));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <thread>
 
 namespace tansyfold {
 namespace {
@@ -79,6 +80,18 @@ TEST(PangoTypesetter, PaintsPremultipliedFillInsideAnOutline) {
     for (const Color pixel : image.pixels()) {
         if (pixel.a < 255) {
             ASSERT_EQ(pixel, (Color{0, 0, pixel.a, pixel.a}));
+        }
+    }
+}
+
+TEST(PangoTypesetter, PaintsTheSameOnAnotherThread) {
+    PangoTypesetter typesetter;
+    for (const TextStyle& style : {TextStyle{}, TextStyle{.outlineWidth = 3, .area = {210, 60}}}) {
+        for (const char* text : {"Tiếng Việt", "العربية", "日本語", ""}) {
+            std::function<Image()> painter = typesetter.painter(text, style, 2.5f);
+            Image elsewhere;
+            std::thread([&] { elsewhere = painter(); }).join();
+            EXPECT_TRUE(elsewhere == typesetter.paint(text, style, 2.5f)) << text;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -44,7 +45,7 @@ public:
         return codec_.writePng(image, path);
     }
 
-    int decoded = 0;
+    std::atomic<int> decoded = 0;
 
 private:
     ImageCodec& codec_;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
+#include "engine/Stage.h"
+#include "engine/core/Workers.h"
 #include "engine/draw/Overdraw.h"
 #include "engine/draw/Picture.h"
 
@@ -38,6 +41,7 @@ Canvas::Canvas(Graphics& graphics, Size points, Rect viewport)
       clip_(viewport) {}
 
 Canvas::~Canvas() {
+    fillInTextures();
     // Neighbours that need the same of the device go to it in one call.
     const auto needs = [](const Quad& quad) { return std::tie(quad.texture, quad.blend, quad.clip); };
     const std::vector<Quad> quads = withoutOverdraw(quads_, viewport_);
@@ -86,11 +90,47 @@ void Canvas::drawPicture(Picture& picture, Rect area, Color tint, Rect part, Ble
 
     const Vec2 shown = picture.size().at({std::abs(part.width), std::abs(part.height)});
     const float stretch = std::max(area.width / shown.x, area.height / shown.y);
-    const Picture::Level* level = picture.level(graphics_, pixelsPerUnit() * stretch);
+    const std::optional<std::size_t> level = picture.fetch(pixelsPerUnit() * stretch, stage().workers());
     if (!level) return;
-    drawTexture(level->texture.get(), area, tint, part, blend);
-    quads_.back().silhouette = &level->silhouette;
-    snapToPixels(quads_.back(), level->texels.at({part.width, part.height}));
+    if (picture.isLoading()) loading_.push_back(&picture);
+    drawTexture(nullptr, area, tint, part, blend);
+    fetched_.push_back({quads_.size() - 1, &picture, *level, {part.width, part.height}});
+}
+
+void Canvas::drawTextureLater(std::function<const Texture*()> texture, Rect area, Color tint) {
+    drawTexture(nullptr, area, tint);
+    later_.emplace_back(quads_.size() - 1, std::move(texture));
+}
+
+void Canvas::fillInTextures() {
+    // Each picture goes to the device as soon as its pixels are made, while others are still being made.
+    Workers& workers = stage().workers();
+    while (!loading_.empty()) {
+        const std::uint64_t ended = workers.ended();
+        const std::size_t before = loading_.size();
+        std::erase_if(loading_, [this](Picture* picture) { return picture->uploadMade(graphics_); });
+        if (loading_.size() == before) workers.awaitMoreThan(ended);
+    }
+
+    std::vector<std::size_t> unshown;
+    for (const Fetched& fetched : fetched_) {
+        Quad& quad = quads_[fetched.quad];
+        const Picture::Level* level = fetched.picture->fetched(graphics_, fetched.level);
+        if (!level) {
+            unshown.push_back(fetched.quad);
+            continue;
+        }
+        quad.texture = level->texture.get();
+        quad.silhouette = &level->silhouette;
+        snapToPixels(quad, level->texels.at(fetched.part));
+    }
+    for (const auto& [quad, texture] : later_) {
+        quads_[quad].texture = texture();
+        if (!quads_[quad].texture) unshown.push_back(quad);
+    }
+    // Few or none: a picture that will not decode, or an empty text.
+    std::ranges::sort(unshown);
+    for (auto quad = unshown.rbegin(); quad != unshown.rend(); ++quad) quads_.erase(quads_.begin() + *quad);
 }
 
 void Canvas::drawTexture(const Texture* texture, Rect area, Color tint, Rect part, Blend blend) {

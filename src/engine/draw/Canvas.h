@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/Quad.h"
@@ -10,7 +12,8 @@ namespace tansyfold {
 class Picture;
 
 /// What nodes draw on, each in its own space. It gathers their quads, and at its end hands the device what
-/// can be seen of them; their textures must last until then.
+/// can be seen of them; their textures and pictures must last until then. The pictures that are decoded
+/// meanwhile are decoded side by side.
 class Canvas {
 public:
     /// All of a texture.
@@ -54,12 +57,26 @@ public:
     void drawPicture(Picture& picture, Rect area, Color tint, Rect part = kWhole, Blend blend = Blend::kOver);
     void drawTexture(const Texture* texture, Rect area, Color tint, Rect part = kWhole,
                      Blend blend = Blend::kOver);
+    /// The same, for a texture that is being made: `texture` is called when the quads go to the device,
+    /// and may wait for it. A null texture draws nothing.
+    void drawTextureLater(std::function<const Texture*()> texture, Rect area, Color tint);
     /// Corners anticlockwise from the one that takes the bottom left of `part`. No texture gives plain
     /// colour.
     void drawQuad(const Texture* texture, const std::array<Vec2, 4>& corners, Color tint, Rect part = kWhole,
                   Blend blend = Blend::kOver);
 
 private:
+    /// A quad that waits for the pixels of a picture.
+    struct Fetched {
+        std::size_t quad;
+        Picture* picture;
+        std::size_t level;
+        Vec2 part;
+    };
+
+    /// Puts the textures that were being made into their quads, and leaves out the quads that have none.
+    void fillInTextures();
+
     Graphics& graphics_;
     Rect viewport_;
     Transform transform_;
@@ -67,6 +84,10 @@ private:
     float opacity_ = 1;
     Rect clip_;
     std::vector<Quad> quads_;
+    std::vector<Fetched> fetched_;
+    /// Those of the pictures whose pixels are being made.
+    std::vector<Picture*> loading_;
+    std::vector<std::pair<std::size_t, std::function<const Texture*()>>> later_;
 };
 
 }  // namespace tansyfold

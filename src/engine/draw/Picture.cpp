@@ -1,10 +1,13 @@
 #include "engine/draw/Picture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
 #include "engine/Stage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/ports/ImageCodec.h"
 #include "engine/resources/Files.h"
 
@@ -66,14 +69,31 @@ Picture::Picture(Image image, float density)
       density_(density) {}
 
 const Picture::Level* Picture::level(Graphics& graphics, float pixelsPerUnit) {
-    if (size_.width <= 0 || size_.height <= 0) return nullptr;
+    const std::optional<std::size_t> wanted = fetch(pixelsPerUnit, stage().workers());
+    return wanted ? fetched(graphics, *wanted) : nullptr;
+}
+
+std::optional<std::size_t> Picture::fetch(float pixelsPerUnit, Workers& workers) {
+    if (size_.width <= 0 || size_.height <= 0) return std::nullopt;
 
     const std::size_t coarsest = isLarge() ? 1 : kLevels - 1;
     std::size_t wanted = 0;
     while (wanted < coarsest && density_ / (2 << wanted) * kStretchAllowed >= pixelsPerUnit) ++wanted;
-    if (!levels_[wanted]) load(graphics, wanted);
-    levels_[wanted]->drawn = stage().draws();
-    return levels_[wanted]->texture ? &*levels_[wanted] : nullptr;
+    if (isMissing(wanted)) load(wanted, workers);
+    return wanted;
+}
+
+const Picture::Level* Picture::fetched(Graphics& graphics, std::size_t level) {
+    while (!levels_[level]) upload(graphics);
+    levels_[level]->drawn = stage().draws();
+    return levels_[level]->texture ? &*levels_[level] : nullptr;
+}
+
+bool Picture::uploadMade(Graphics& graphics) {
+    using namespace std::chrono_literals;
+    while (!making_.empty() && making_.front().made.wait_for(0s) == std::future_status::ready)
+        upload(graphics);
+    return making_.empty();
 }
 
 void Picture::dropLevelsNotDrawnLast() {
@@ -84,35 +104,66 @@ void Picture::dropLevelsNotDrawnLast() {
     }
 }
 
+Picture::Made Picture::make(Image image, std::size_t first, const std::array<bool, kLevels>& levels) {
+    Made made;
+    std::size_t last = kLevels - 1;
+    while (!levels[last]) --last;
+    image.premultiply();
+    for (std::size_t level = first; level <= last; ++level) {
+        Image next = level < last ? image.halved() : Image();
+        if (levels[level]) {
+            Silhouette silhouette(image);
+            made[level] = Pixels{std::move(image), std::move(silhouette)};
+        }
+        image = std::move(next);
+    }
+    return made;
+}
+
 bool Picture::isLarge() const {
     return !file_.empty() && size_.width * size_.height >= kLargeArea;
 }
 
-void Picture::load(Graphics& graphics, std::size_t wanted) {
-    // Pixels from memory cannot be fetched a second time.
-    if (file_.empty()) {
-        return upload(graphics, std::exchange(image_, {}), Source::kFull, 0, wanted, kLevels - 1);
-    }
-
-    const std::string bytes = stage().files().read(file_).value_or("");
-    const std::string_view half = wanted > 0 && madeFrom_[wanted] != Source::kFull ? halfSizeIn(bytes) : "";
-    Image image = stage().images().decode(half.empty() ? bytes : half);
-    if (image.empty()) logError("cannot decode \"" + file_ + '"');
-    upload(graphics, std::move(image), half.empty() ? Source::kFull : Source::kHalf, half.empty() ? 0 : 1,
-           wanted, isLarge() ? wanted : kLevels - 1);
+bool Picture::isMissing(std::size_t level) const {
+    return !levels_[level] &&
+           std::ranges::none_of(making_, [level](const Making& making) { return making.levels[level]; });
 }
 
-void Picture::upload(Graphics& graphics, Image image, Source source, std::size_t first, std::size_t wanted,
-                     std::size_t last) {
-    image.premultiply();
+void Picture::load(std::size_t wanted, Workers& workers) {
+    // Pixels from memory cannot be fetched a second time.
+    const bool decodes = !file_.empty();
+    std::string bytes = decodes ? stage().files().read(file_).value_or("") : "";
+    const bool fromHalf = wanted > 0 && madeFrom_[wanted] != Source::kFull && !halfSizeIn(bytes).empty();
+    const std::size_t first = fromHalf ? 1 : 0;
+    const std::size_t last = isLarge() ? wanted : kLevels - 1;
+
+    Making making{.source = fromHalf ? Source::kHalf : Source::kFull};
     for (std::size_t level = first; level <= last; ++level) {
-        if (level > first) image = image.halved();
-        const bool otherPixels = madeFrom_[level] != Source::kNone && madeFrom_[level] != source;
-        if (levels_[level] || (otherPixels && level != wanted)) continue;
+        const bool otherPixels = madeFrom_[level] != Source::kNone && madeFrom_[level] != making.source;
+        making.levels[level] = isMissing(level) && (!otherPixels || level == wanted);
+    }
+    making.made = workers.run([decodes, fromHalf, first, levels = making.levels, bytes = std::move(bytes),
+                               image = std::exchange(image_, {}), &codec = stage().images()]() mutable {
+        if (decodes) image = codec.decode(fromHalf ? halfSizeIn(bytes) : bytes);
+        return make(std::move(image), first, levels);
+    });
+    making_.push_back(std::move(making));
+}
+
+void Picture::upload(Graphics& graphics) {
+    Making making = std::move(making_.front());
+    making_.pop_front();
+    Made made = making.made.get();
+    if (std::ranges::any_of(made, [](const auto& pixels) { return pixels && pixels->image.empty(); })) {
+        logError("cannot decode \"" + file_ + '"');
+    }
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        if (!made[level]) continue;
+        const Image& image = made[level]->image;
         levels_[level] = Level{image.empty() ? nullptr : graphics.createTexture(image),
-                               Silhouette(image),
+                               std::move(made[level]->silhouette),
                                {static_cast<float>(image.width()), static_cast<float>(image.height())}};
-        madeFrom_[level] = source;
+        madeFrom_[level] = making.source;
     }
 }
 

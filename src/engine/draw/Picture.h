@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,8 @@
 #include "engine/ports/Graphics.h"
 
 namespace tansyfold {
+
+class Workers;
 
 /// Something a sprite can show. Its size is known at once; its pixels are fetched when it is first drawn.
 class Picture {
@@ -38,6 +42,16 @@ public:
 
     /// The level best suited to being drawn at `pixelsPerUnit`; null when there are no pixels.
     const Level* level(Graphics& graphics, float pixelsPerUnit);
+    /// The same in two steps, so that the pictures that one frame needs first are decoded side by side.
+    /// Gives the level that suits `pixelsPerUnit`, and has `workers` begin its pixels if they are missing;
+    /// nothing when the picture has no size.
+    std::optional<std::size_t> fetch(float pixelsPerUnit, Workers& workers);
+    /// A level that `fetch` gave, once its pixels are there; null when there are none.
+    const Level* fetched(Graphics& graphics, std::size_t level);
+    /// Whether pixels that `fetch` began are still on their way.
+    bool isLoading() const { return !making_.empty(); }
+    /// Hands the pixels that are made to the device without waiting for the rest; whether all are there.
+    bool uploadMade(Graphics& graphics);
     /// Lets go of the levels of a file that the stage's last draw did not ask for. One that is asked for
     /// again is decoded again, into the same pixels.
     void dropLevelsNotDrawnLast();
@@ -47,12 +61,29 @@ private:
     /// What a level was made from: the file's full size, or the half size that it also holds.
     enum class Source : std::uint8_t { kNone, kFull, kHalf };
 
+    /// A level's pixels on their way to the device.
+    struct Pixels {
+        Image image;
+        Silhouette silhouette;
+    };
+    using Made = std::array<std::optional<Pixels>, kLevels>;
+    /// Levels that a worker is making, all from one source.
+    struct Making {
+        Source source;
+        std::array<bool, kLevels> levels{};
+        std::future<Made> made;
+    };
+
+    /// The levels marked in `levels`, the first of them the size of `image` or smaller.
+    static Made make(Image image, std::size_t first, const std::array<bool, kLevels>& levels);
+
     bool isLarge() const;
-    void load(Graphics& graphics, std::size_t wanted);
-    /// Makes the levels that are missing from `first`, which is the size of `image`, to `last`; but not one
-    /// that was made from another source before, other than `wanted`.
-    void upload(Graphics& graphics, Image image, Source source, std::size_t first, std::size_t wanted,
-                std::size_t last);
+    bool isMissing(std::size_t level) const;
+    /// Begins the levels that are missing from `first`, which is the size of the source, to `last`; but not
+    /// one that was made from another source before, other than `wanted`.
+    void load(std::size_t wanted, Workers& workers);
+    /// Hands the oldest levels being made to the device.
+    void upload(Graphics& graphics);
 
     std::string file_;
     Image image_;
@@ -64,6 +95,8 @@ private:
     /// Kept when a level goes. A file's half size is not its full size halved, so a level that is made again
     /// must come from the same one.
     std::array<Source, kLevels> madeFrom_{};
+    /// In the order asked for. None outlives the draw that asked.
+    std::deque<Making> making_;
 };
 
 }  // namespace tansyfold

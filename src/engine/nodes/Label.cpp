@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Stage.h"
+#include "engine/core/Workers.h"
 #include "engine/draw/Canvas.h"
 
 namespace tansyfold {
@@ -43,10 +44,18 @@ void Label::draw(Canvas& canvas) {
     const float wanted = std::max(canvas.pixelsPerUnit(), canvas.pixelsPerPoint());
     if (wanted > density_) {
         density_ = std::ceil(wanted * 1.25f * 2) / 2;
-        const Image image = stage().typesetter().paint(text_, style_, density_);
-        texture_ = image.empty() ? nullptr : canvas.graphics().createTexture(image);
+        painting_ = stage().workers().run(stage().typesetter().painter(text_, style_, density_));
     }
-    if (texture_) canvas.drawTexture(texture_.get(), Rect::of(size()), color());
+    if (!texture_ && !painting_.valid()) return;
+    canvas.drawTextureLater(
+        [this, &graphics = canvas.graphics()]() -> const Texture* {
+            if (painting_.valid()) {
+                const Image image = painting_.get();
+                texture_ = image.empty() ? nullptr : graphics.createTexture(image);
+            }
+            return texture_.get();
+        },
+        Rect::of(size()), color());
 }
 
 }  // namespace tansyfold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/nodes/Node.h"
 #include "engine/ports/Typesetter.h"
 
@@ -30,6 +32,8 @@ private:
     std::string text_;
     TextStyle style_;
     std::unique_ptr<Texture> texture_;
+    /// Pixels for the texture that a worker paints while the frame is drawn.
+    std::future<Image> painting_;
     /// The pixels to a unit that the texture was painted for; 0 when it must be painted anew.
     float density_ = 0;
 };

@@ -7,7 +7,7 @@
 
 namespace tansyfold {
 
-/// Turns picture files into pixels and back.
+/// Turns picture files into pixels and back. `decode` may be called from several threads at once.
 class ImageCodec {
 public:
     static constexpr int kLongestSide = 4096;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Geometry.h"
@@ -40,7 +41,13 @@ public:
 
     virtual TextMetrics measure(std::string_view text, const TextStyle& style) = 0;
     /// Premultiplied pixels covering the measured size, at fewer than `pixelsPerUnit` if they would be huge.
-    virtual Image paint(std::string_view text, const TextStyle& style, float pixelsPerUnit) = 0;
+    Image paint(std::string_view text, const TextStyle& style, float pixelsPerUnit) {
+        return painter(text, style, pixelsPerUnit)();
+    }
+    /// The same in two steps. This one sets the text. The painter that it gives does the slow part, and may
+    /// be called on any thread, once.
+    virtual std::function<Image()> painter(std::string_view text, const TextStyle& style,
+                                           float pixelsPerUnit) = 0;
 };
 
 }  // namespace tansyfold

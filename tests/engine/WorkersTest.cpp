@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/Workers.h"
+
+namespace tansyfold {
+namespace {
+
+TEST(Workers, RunTasksBesideTheCallerOrWithoutAnyInItsPlace) {
+    for (const unsigned most : {0u, 3u}) {
+        Workers workers(most);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::future<std::thread::id> where = workers.run([] { return std::this_thread::get_id(); });
+        std::future<int> failing = workers.run([]() -> int { throw std::runtime_error("damaged"); });
+        EXPECT_EQ(where.get() == caller, workers.count() == 0) << most;
+        EXPECT_THROW(failing.get(), std::runtime_error);
+        workers.awaitMoreThan(1);
+        EXPECT_EQ(workers.ended(), 2u);
+    }
+}
+
+TEST(Workers, AWaiterWakesWhenATaskEnds) {
+    Workers workers(2);
+    if (workers.count() == 0) GTEST_SKIP() << "a machine of one core has no workers";
+    std::atomic<bool> released = false;
+    std::future<void> held = workers.run([&released] { released.wait(false); });
+    EXPECT_EQ(workers.ended(), 0u);
+    std::jthread releaser([&released] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        released = true;
+        released.notify_all();
+    });
+    workers.awaitMoreThan(0);
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+}
+
+}  // namespace
+}  // namespace tansyfold
