@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/Owned.h"
+#include "platform/PlainPng.h"
 
 namespace tansyfold {
 namespace {
@@ -47,6 +48,7 @@ bool isSaneJpeg(std::string_view bytes, int longestSide) {
 
 /// Straight into the image, where SDL_image would need as much memory again.
 Image decodePng(std::string_view bytes) {
+    if (std::optional<Image> plain = decodePlainPng(bytes)) return std::move(*plain);
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
     png.format = PNG_FORMAT_RGBA;

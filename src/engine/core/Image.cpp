@@ -1,6 +1,8 @@
 #include "engine/core/Image.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 namespace tansyfold {
 
@@ -8,6 +10,11 @@ Image::Image(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+
+Image::Image(int width, int height, std::vector<Color> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+    assert(width_ >= 0 && height_ >= 0 && pixels_.size() == static_cast<std::size_t>(width_) * height_);
+}
 
 void Image::premultiply() {
     for (Color& pixel : pixels_) {

@@ -13,6 +13,8 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Color fill = kTransparent);
+    /// Takes pixels, row by row from the top, of which there must be `width` times `height`.
+    Image(int width, int height, std::vector<Color> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
