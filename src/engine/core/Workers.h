@@ -25,6 +25,7 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    /// What the task gives, or throws, comes through the future.
     template <class Task>
     std::future<std::invoke_result_t<Task>> run(Task task) {
         auto packaged = std::make_shared<std::packaged_task<std::invoke_result_t<Task>()>>(std::move(task));

@@ -104,8 +104,8 @@ void Canvas::drawTextureLater(std::function<const Texture*()> texture, Rect area
 
 void Canvas::fillInTextures() {
     // Each picture goes to the device as soon as its pixels are made, while others are still being made.
-    Workers& workers = stage().workers();
     while (!loading_.empty()) {
+        Workers& workers = stage().workers();
         const std::uint64_t ended = workers.ended();
         const std::size_t before = loading_.size();
         std::erase_if(loading_, [this](Picture* picture) { return picture->uploadMade(graphics_); });
