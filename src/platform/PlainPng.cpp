@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BigEndian.h"
 #include "platform/Owned.h"
 
 namespace tansyfold {
@@ -24,12 +25,6 @@ struct Chunk {
     std::string_view data;
 };
 
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (const unsigned char byte : bytes.substr(at, 4)) value = value << 8 | byte;
-    return value;
-}
-
 /// Those that may come before the pixels, and change none of them.
 bool changesNoPixel(std::string_view type) {
     for (const std::string_view harmless : {"oFFs", "haLF", "pHYs", "tEXt", "zTXt", "iTXt", "tIME"}) {
@@ -42,10 +37,11 @@ bool changesNoPixel(std::string_view type) {
 std::optional<std::vector<Chunk>> chunksOf(std::string_view bytes) {
     std::vector<Chunk> chunks;
     for (std::size_t at = kSignatureLength; bytes.size() - at >= kChunkFrame;) {
-        const std::size_t length = bigEndian(bytes, at);
+        const std::size_t length = bigEndian(bytes, at, 4);
         if (length > bytes.size() - at - kChunkFrame) break;
         const std::string_view checked = bytes.substr(at + 4, 4 + length);
-        if (libdeflate_crc32(0, checked.data(), checked.size()) != bigEndian(bytes, at + 8 + length)) break;
+        if (libdeflate_crc32(0, checked.data(), checked.size()) != bigEndian(bytes, at + 8 + length, 4))
+            break;
         chunks.push_back({checked.substr(0, 4), checked.substr(4)});
         if (chunks.back().type == "IEND") return chunks;
         at += kChunkFrame + length;
@@ -107,7 +103,7 @@ std::optional<Image> decodePlainPng(std::string_view bytes) {
     if (!chunks || chunks->front().type != "IHDR" || chunks->front().data.size() != 13) return std::nullopt;
     const std::string_view header = chunks->front().data;
     if (header.substr(8) != kPlainRgba) return std::nullopt;
-    const std::size_t width = bigEndian(header, 0), height = bigEndian(header, 4);
+    const std::size_t width = bigEndian(header, 0, 4), height = bigEndian(header, 4, 4);
     if (width == 0 || height == 0) return std::nullopt;
 
     auto chunk = chunks->begin() + 1;

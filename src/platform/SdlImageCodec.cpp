@@ -4,6 +4,7 @@
 #include <png.h>
 #include <fstream>
 
+#include "platform/BigEndian.h"
 #include "platform/Owned.h"
 #include "platform/PlainPng.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 using Stream = Owned<SDL_RWops, SDL_RWclose>;
-
-std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::size_t value = 0;
-    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count))
-        value = value << 8 | byte;
-    return value;
-}
 
 bool isSaneSize(std::size_t width, std::size_t height, std::size_t longestSide) {
     return width > 0 && height > 0 && std::max(width, height) <= longestSide;
