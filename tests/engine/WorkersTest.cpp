@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,41 @@ TEST(Workers, RunTasksBesideTheCallerOrWithoutAnyInItsPlace) {
         workers.awaitMoreThan(1);
         EXPECT_EQ(workers.ended(), 2u);
     }
+}
+
+/// While it lives, the system refuses to start a thread, as when it has no room for another's stack.
+class NoNewThreads {
+public:
+    NoNewThreads() {
+        pthread_getattr_default_np(&usual_);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    ~NoNewThreads() {
+        pthread_setattr_default_np(&usual_);
+        pthread_attr_destroy(&usual_);
+    }
+    NoNewThreads(const NoNewThreads&) = delete;
+    NoNewThreads& operator=(const NoNewThreads&) = delete;
+
+private:
+    pthread_attr_t usual_;
+};
+
+TEST(Workers, WithoutAThreadFromTheSystemRunTasksWhereTheyAreGiven) {
+    Workers workers(3);
+    std::future<std::thread::id> where;
+    {
+        const NoNewThreads refused;
+        where = workers.run([] { return std::this_thread::get_id(); });
+    }
+    EXPECT_EQ(where.get(), std::this_thread::get_id());
+    EXPECT_EQ(workers.count(), 0u);
+    EXPECT_EQ(workers.run([] { return std::this_thread::get_id(); }).get(), std::this_thread::get_id());
+    EXPECT_EQ(workers.ended(), 2u);
 }
 
 TEST(Workers, AWaiterWakesWhenATaskEnds) {

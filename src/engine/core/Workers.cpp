@@ -1,6 +1,7 @@
 #include "engine/core/Workers.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace tansyfold {
 
@@ -21,17 +22,24 @@ Workers::~Workers() {
 }
 
 void Workers::give(std::function<void()> task) {
+    std::unique_lock lock(mutex_);
+    if (tasks_.size() >= idle_ && threads_.size() < count_) {
+        try {
+            threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // The system has no room for another: those that run are all that it can spare.
+            count_ = static_cast<unsigned>(threads_.size());
+        }
+    }
     if (count_ == 0) {
+        lock.unlock();
         task();
-        const std::scoped_lock lock(mutex_);
+        lock.lock();
         ++ended_;
         return;
     }
-    {
-        const std::scoped_lock lock(mutex_);
-        tasks_.push_back(std::move(task));
-        if (tasks_.size() > idle_ && threads_.size() < count_) threads_.emplace_back([this] { work(); });
-    }
+    tasks_.push_back(std::move(task));
+    lock.unlock();
     woken_.notify_one();
 }
 

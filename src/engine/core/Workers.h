@@ -17,8 +17,8 @@ namespace tansyfold {
 /// frame needs first. Tasks begin in the order given. What they touch must be safe to touch from any thread.
 class Workers {
 public:
-    /// As many as the machine can spare, up to `most`. Each is started when it is first needed. With none,
-    /// `run` does the task itself.
+    /// As many as the machine can spare, up to `most`. Each is started when it is first needed, and one that
+    /// the system refuses to start leaves those that it did. With none, `run` does the task itself.
     explicit Workers(unsigned most);
     /// Waits for the tasks already begun, and drops those that were not.
     ~Workers();
