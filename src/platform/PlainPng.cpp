@@ -13,7 +13,7 @@
 namespace tansyfold {
 namespace {
 
-constexpr std::size_t kSignatureLength = 8;
+constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n"};
 /// Its length, its type and its check.
 constexpr std::size_t kChunkFrame = 12;
 constexpr std::size_t kBytesPerPixel = 4;
@@ -36,7 +36,7 @@ bool changesNoPixel(std::string_view type) {
 /// Every chunk up to the end mark, if each is whole and passes its check.
 std::optional<std::vector<Chunk>> chunksOf(std::string_view bytes) {
     std::vector<Chunk> chunks;
-    for (std::size_t at = kSignatureLength; bytes.size() - at >= kChunkFrame;) {
+    for (std::size_t at = kSignature.size(); bytes.size() - at >= kChunkFrame;) {
         const std::size_t length = bigEndian(bytes, at, 4);
         if (length > bytes.size() - at - kChunkFrame) break;
         const std::string_view checked = bytes.substr(at + 4, 4 + length);
@@ -99,6 +99,7 @@ bool unfilter(std::uint8_t* bytes, std::size_t stride, std::size_t height) {
 }  // namespace
 
 std::optional<Image> decodePlainPng(std::string_view bytes) {
+    if (!bytes.starts_with(kSignature)) return std::nullopt;
     const std::optional<std::vector<Chunk>> chunks = chunksOf(bytes);
     if (!chunks || chunks->front().type != "IHDR" || chunks->front().data.size() != 13) return std::nullopt;
     const std::string_view header = chunks->front().data;

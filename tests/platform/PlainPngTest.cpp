@@ -122,6 +122,7 @@ TEST(PlainPng, LeavesAnyOtherKindAndAnyFlawToLibpng) {
         {"a gamma", with([](Parts& parts) { parts.before += chunk("gAMA", bigEndian(100000)); })},
         {"a chunk between the IDATs and the end",
          with([](Parts& parts) { parts.after = chunk("tEXt", "Title\0x"s); })},
+        {"fewer bytes than the signature", "\x89PNG"},
         {"no end", file.substr(0, file.size() - 12)},
         {"a wrong check", wrongCheck},
         {"too few pixels", plain.file(deflated(plain.rows.substr(1)))},
