@@ -49,6 +49,15 @@ std::optional<std::vector<Chunk>> chunksOf(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// How far back a zlib stream may reach for libpng, which inflates it a row at a time, keeping only the
+/// window that the stream's header gives; libdeflate, with the whole output at hand, reaches any distance.
+/// Deflate itself reaches no further than the largest window.
+std::size_t windowOf(std::string_view stream) {
+    constexpr int kLargestBits = 15;
+    const int bits = (static_cast<unsigned char>(stream[0]) >> 4) + 8;
+    return bits >= kLargestBits ? SIZE_MAX : std::size_t{1} << bits;
+}
+
 int paeth(int left, int up, int upLeft) {
     const int guess = left + up - upLeft;
     const int toLeft = std::abs(guess - left), toUp = std::abs(guess - up),
@@ -115,6 +124,8 @@ std::optional<Image> decodePlainPng(std::string_view bytes) {
 
     const std::size_t stride = width * kBytesPerPixel;
     const std::size_t filtered = (stride + 1) * height;
+    // A smaller window is safe only if it holds every byte that a distance could reach.
+    if (windowOf(compressed) < filtered) return std::nullopt;
     std::vector<Color> pixels((filtered + sizeof(Color) - 1) / sizeof(Color));
     const Owned<libdeflate_decompressor, libdeflate_free_decompressor> inflater(
         libdeflate_alloc_decompressor());

@@ -133,5 +133,30 @@ TEST(PlainPng, LeavesAnyOtherKindAndAnyFlawToLibpng) {
     for (const auto& [what, bytes] : others) EXPECT_FALSE(decodePlainPng(bytes)) << what;
 }
 
+/// The same stream with a zlib header that gives a window of 2 to the power of `bits` bytes.
+std::string withWindow(std::string stream, int bits) {
+    stream[0] = static_cast<char>((bits - 8) << 4 | 8);
+    const int level = static_cast<unsigned char>(stream[1]) & 0xc0;
+    stream[1] = static_cast<char>(level + 31 - (static_cast<unsigned char>(stream[0]) << 8 | level) % 31);
+    return stream;
+}
+
+TEST(PlainPng, TakesASmallerWindowThanTheLargestOnlyWhereAllThePixelsFitInIt) {
+    const Parts few(noise(4, 4));
+    const std::string small = few.file(withWindow(deflated(few.rows), 8));
+    EXPECT_TRUE(decodePlainPng(small)) << "as the pipeline writes a small picture";
+
+    // The second row repeats the first from further back than 512 bytes, which libpng refuses.
+    Parts repeated(Image(200, 2));
+    std::string row(800, '\0');
+    std::mt19937 random(3);
+    for (char& byte : row) byte = static_cast<char>(random());
+    repeated.rows = '\0' + row + '\0' + row;
+    const std::string far = repeated.file(withWindow(deflated(repeated.rows), 9));
+    EXPECT_FALSE(decodePlainPng(far));
+    EXPECT_TRUE(SdlImageCodec().decode(far).empty());
+    EXPECT_TRUE(decodePlainPng(repeated.file()));
+}
+
 }  // namespace
 }  // namespace tansyfold
