@@ -9,6 +9,8 @@
 #include "engine/particles/Particles.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/Scene.h"
+#include "platform/BigEndian.h"
+#include "platform/PlainPng.h"
 #include "player/Player.h"
 #include "player/ResourceRoot.h"
 
@@ -167,6 +169,30 @@ TEST(Resources, EveryParticleFileEmits) {
     for (const std::string& file : filesUnder(resourceRoot(), ".plist")) {
         const Particles& particles = stage().root().add<Particles>(file);
         EXPECT_TRUE(rig.waitUntil([&particles] { return particles.count() > 0; }, 2)) << file;
+    }
+}
+
+/// The PNG file in the haLF chunk of a picture; empty when it has none.
+std::string_view halfSizeIn(std::string_view file) {
+    for (std::size_t at = 8; at + 8 <= file.size();) {
+        const std::size_t length = bigEndian(file, at, 4);
+        if (file.substr(at + 4, 4) == "haLF") return file.substr(at + 8, length);
+        at += 12 + length;
+    }
+    return {};
+}
+
+// libpng, which reads any other kind, takes three times as long.
+TEST(Resources, EveryPictureAndItsHalfSizeAreReadTheQuickWay) {
+    const std::vector<std::string> files = filesUnder(resourceRoot(), ".png");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& name : files) {
+        const fs::path path = fs::path(resourceRoot()) / name;
+        std::string bytes(fs::file_size(path), '\0');
+        std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_TRUE(decodePlainPng(bytes)) << name;
+        const std::string_view half = halfSizeIn(bytes);
+        EXPECT_TRUE(!half.empty() && decodePlainPng(half)) << "the half size of " << name;
     }
 }
 
