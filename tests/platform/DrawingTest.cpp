@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <optional>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/ports/Graphics.h"
 #include "engine/ports/ImageCodec.h"
+#include "engine/ports/Typesetter.h"
 #include "engine/widgets/RenderTarget.h"
 #include "player/Rig.h"
 #include "support/Devices.h"
@@ -131,6 +133,62 @@ TEST_F(DrawingTest, StaysInsideItsViewportBetweenBlackBars) {
     EXPECT_EQ(std::ranges::count(picture.pixels(), kRed), 50 * 50);
     EXPECT_EQ(picture.at(25, 10), kRed);
     EXPECT_EQ(picture.at(24, 10), kBlack);
+}
+
+/// Runs out of memory in every decode.
+class StarvedCodec : public CountingCodec {
+public:
+    using CountingCodec::CountingCodec;
+
+    Image decode(std::string_view, int) override { throw std::bad_alloc(); }
+};
+
+/// Measures as another typesetter does, and runs out of memory in every painting.
+class StarvedTypesetter : public Typesetter {
+public:
+    explicit StarvedTypesetter(Typesetter& typesetter) : typesetter_(typesetter) {}
+
+    TextMetrics measure(std::string_view text, const TextStyle& style) override {
+        return typesetter_.measure(text, style);
+    }
+    std::function<Image()> painter(std::string_view, const TextStyle&, float) override {
+        return []() -> Image { throw std::bad_alloc(); };
+    }
+
+private:
+    Typesetter& typesetter_;
+};
+
+/// The errors logged so far that say `what`.
+int errorsSaying(Rig& rig, std::string_view what) {
+    return static_cast<int>(std::ranges::count_if(rig.journal().events, [what](const Journal::Event& event) {
+        return event.kind == "error" && event.what.find(what) != std::string::npos;
+    }));
+}
+
+TEST(DrawingShortOfMemory, LeavesOutThePictureOrTheTextAndLogsItOnce) {
+    for (const bool text : {false, true}) {
+        std::optional<StarvedCodec> codec;
+        std::optional<StarvedTypesetter> typesetter;
+        Rig rig({.window = {100, 100}, .expectErrors = true, .rewire = [&](const World& world) {
+                     return text ? rewired(world, nullptr, nullptr, &typesetter.emplace(world.typesetter))
+                                 : rewired(world, nullptr, &codec.emplace(world.images));
+                 }});
+        Sprite& paper = stage().root().add<Sprite>();
+        paper.setImage(Image(100, 100, kWhite));
+        paper.setPosition({50, 50});
+        if (text) {
+            stage().root().add<Label>("Tansyfold", TextStyle{.outlineWidth = 2}).setPosition({50, 50});
+        } else {
+            stage().root().add<Sprite>("ui/close.png").setPosition({50, 50});
+        }
+        for (int draw = 0; draw < 2; ++draw) {
+            const Image picture = rig.picture();
+            EXPECT_EQ(std::ranges::count(picture.pixels(), kWhite), 100 * 100) << text;
+            rig.frame();
+        }
+        EXPECT_EQ(errorsSaying(rig, "bad_alloc"), 1) << text;
+    }
 }
 
 TEST_F(DrawingTest, PreparingEachKindOfDrawLeavesNoTrace) {

@@ -7,6 +7,7 @@
 #include "engine/Stage.h"
 #include "engine/ports/Graphics.h"
 #include "engine/ports/ImageCodec.h"
+#include "engine/ports/Typesetter.h"
 
 /// Devices that stand in for one of the world's, to watch what the engine asks of it.
 namespace tansyfold {
@@ -51,8 +52,9 @@ private:
     ImageCodec& codec_;
 };
 
-/// `world` with other graphics or another codec.
-inline World rewired(const World& world, Graphics* graphics, ImageCodec* images = nullptr) {
+/// `world` with other graphics, another codec or another typesetter.
+inline World rewired(const World& world, Graphics* graphics, ImageCodec* images = nullptr,
+                     Typesetter* typesetter = nullptr) {
     return {.window = world.window,
             .leftInset = world.leftInset,
             .resourceRoot = world.resourceRoot,
@@ -61,7 +63,7 @@ inline World rewired(const World& world, Graphics* graphics, ImageCodec* images 
             .graphics = graphics ? std::function<Graphics&()>([graphics]() -> Graphics& { return *graphics; })
                                  : world.graphics,
             .images = images ? *images : world.images,
-            .typesetter = world.typesetter,
+            .typesetter = typesetter ? *typesetter : world.typesetter,
             .audio = world.audio,
             .store = world.store,
             .http = world.http};

@@ -128,7 +128,8 @@ void Canvas::fillInTextures() {
         quads_[quad].texture = texture();
         if (!quads_[quad].texture) unshown.push_back(quad);
     }
-    // Few or none: a picture that will not decode, or an empty text.
+    // Few or none: a picture that will not decode or a text that will not paint, whatever the worker threw,
+    // or an empty text.
     std::ranges::sort(unshown);
     for (auto quad = unshown.rbegin(); quad != unshown.rend(); ++quad) quads_.erase(quads_.begin() + *quad);
 }

@@ -113,7 +113,7 @@ Picture::Made Picture::make(Image image, std::size_t first, const std::array<boo
         Image next = level < last ? image.halved() : Image();
         if (levels[level]) {
             Silhouette silhouette(image);
-            made[level] = Pixels{std::move(image), std::move(silhouette)};
+            made.levels[level] = Pixels{std::move(image), std::move(silhouette)};
         }
         image = std::move(next);
     }
@@ -142,26 +142,36 @@ void Picture::load(std::size_t wanted, Workers& workers) {
         const bool otherPixels = madeFrom_[level] != Source::kNone && madeFrom_[level] != making.source;
         making.levels[level] = isMissing(level) && (!otherPixels || level == wanted);
     }
-    making.made = workers.run([decodes, fromHalf, first, levels = making.levels, bytes = std::move(bytes),
-                               image = std::exchange(image_, {}), &codec = stage().images()]() mutable {
-        if (decodes) image = codec.decode(fromHalf ? halfSizeIn(bytes) : bytes);
-        return make(std::move(image), first, levels);
-    });
+    making.made =
+        workers.run([decodes, fromHalf, first, levels = making.levels, bytes = std::move(bytes),
+                     image = std::exchange(image_, {}), file = file_, &codec = stage().images()]() mutable {
+            if (decodes) image = codec.decode(fromHalf ? halfSizeIn(bytes) : bytes);
+            if (image.empty()) return Made{.trouble = "cannot decode \"" + file + '"'};
+            return make(std::move(image), first, levels);
+        });
     making_.push_back(std::move(making));
 }
 
 void Picture::upload(Graphics& graphics) {
     Making making = std::move(making_.front());
     making_.pop_front();
-    Made made = making.made.get();
-    if (std::ranges::any_of(made, [](const auto& pixels) { return pixels && pixels->image.empty(); })) {
-        logError("cannot decode \"" + file_ + '"');
+    Made made;
+    try {
+        made = making.made.get();
+    } catch (const std::exception& error) {
+        // Most likely the memory ran out, and the picture fares as one that will not decode.
+        made.trouble = "cannot decode \"" + file_ + "\": " + error.what();
+    } catch (...) {
+        made.trouble = "cannot decode \"" + file_ + '"';
     }
+    if (!made.trouble.empty()) logError(made.trouble);
     for (std::size_t level = 0; level < kLevels; ++level) {
-        if (!made[level]) continue;
-        const Image& image = made[level]->image;
+        if (!making.levels[level]) continue;
+        std::optional<Pixels> pixels = std::move(made.levels[level]);
+        if (!pixels) pixels = Pixels{Image(), Silhouette(Image())};
+        const Image& image = pixels->image;
         levels_[level] = Level{image.empty() ? nullptr : graphics.createTexture(image),
-                               std::move(made[level]->silhouette),
+                               std::move(pixels->silhouette),
                                {static_cast<float>(image.width()), static_cast<float>(image.height())}};
         madeFrom_[level] = making.source;
     }

@@ -66,7 +66,12 @@ private:
         Image image;
         Silhouette silhouette;
     };
-    using Made = std::array<std::optional<Pixels>, kLevels>;
+    /// What a worker makes of one source.
+    struct Made {
+        std::array<std::optional<Pixels>, kLevels> levels;
+        /// What the log says when there are no pixels; empty when there are.
+        std::string trouble;
+    };
     /// Levels that a worker is making, all from one source.
     struct Making {
         Source source;
@@ -82,7 +87,8 @@ private:
     /// Begins the levels that are missing from `first`, which is the size of the source, to `last`; but not
     /// one that was made from another source before, other than `wanted`.
     void load(std::size_t wanted, Workers& workers);
-    /// Hands the oldest levels being made to the device.
+    /// Hands the oldest levels being made to the device. Those that could not be made are left out, and
+    /// logged, whatever the worker threw.
     void upload(Graphics& graphics);
 
     std::string file_;

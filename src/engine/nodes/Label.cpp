@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Stage.h"
+#include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 #include "engine/draw/Canvas.h"
 
@@ -37,6 +38,18 @@ void Label::layOut() {
     density_ = 0;
 }
 
+Image Label::painted() {
+    try {
+        return painting_.get();
+    } catch (const std::exception& error) {
+        // Most likely the memory ran out, and the text fares as an empty one.
+        logError("cannot paint \"" + text_ + "\": " + error.what());
+    } catch (...) {
+        logError("cannot paint \"" + text_ + '"');
+    }
+    return {};
+}
+
 void Label::draw(Canvas& canvas) {
     if (text_.empty()) return;
     // Painted finer than the pixels, since it seldom lies on them, and in steps, so that a label on a growing
@@ -50,7 +63,7 @@ void Label::draw(Canvas& canvas) {
     canvas.drawTextureLater(
         [this, &graphics = canvas.graphics()]() -> const Texture* {
             if (painting_.valid()) {
-                const Image image = painting_.get();
+                const Image image = painted();
                 texture_ = image.empty() ? nullptr : graphics.createTexture(image);
             }
             return texture_.get();

@@ -28,6 +28,8 @@ protected:
 
 private:
     void layOut();
+    /// What the worker painted; nothing, logged, when it failed.
+    Image painted();
 
     std::string text_;
     TextStyle style_;
