@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "engine/ports/ImageCodec.h"
 #include "engine/ports/Typesetter.h"
 #include "engine/widgets/RenderTarget.h"
+#include "platform/SdlImageCodec.h"
 #include "player/Rig.h"
 #include "support/Devices.h"
 #include "support/TempFolder.h"
@@ -221,6 +223,61 @@ TEST(PictureLevels, OneLetGoIsDecodedAgainIntoTheSamePixels) {
     EXPECT_EQ(codec->decoded, 1) << "what was drawn last stays";
     EXPECT_TRUE(drawnAt(1) == halfSize) << "made from the full size again, not from the file's half size";
     EXPECT_EQ(codec->decoded, 2);
+}
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    const std::string checked = type + data;
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + checked +
+           bigEndian(libdeflate_crc32(0, checked.data(), checked.size()));
+}
+
+std::string pngOf(const Image& image) {
+    const TempFolder folder;
+    EXPECT_TRUE(SdlImageCodec().writePng(image, folder / "picture.png"));
+    return folder.read("picture.png");
+}
+
+/// A file laid out as the pipeline writes one: the whole picture, its corner at 0, 0, and a half size.
+std::string pictureFile(const Image& whole, const Image& half) {
+    constexpr std::size_t kAfterHeader = 33;
+    const std::string png = pngOf(whole);
+    return png.substr(0, kAfterHeader) + chunk("oFFs", std::string(9, '\0')) + chunk("haLF", pngOf(half)) +
+           png.substr(kAfterHeader);
+}
+
+TEST(PictureLevels, AHalfSizeThatIsNotHalfTheHeadersIsLeftOutAsDamaged) {
+    Image bands(40, 1);
+    for (int x = 0; x < bands.width(); ++x) bands.at(x, 0) = x % 4 < 2 ? kRed : kBlue;
+    const struct {
+        const char* what;
+        Image half;
+        bool shown;
+    } cases[] = {
+        {"rounded down", Image(40, 40, kGreen), true},
+        {"rounded up", Image(41, 41, kGreen), true},
+        {"one row", bands, false},
+        {"the whole size", Image(81, 81, kGreen), false},
+    };
+    for (const auto& [what, half, shown] : cases) {
+        const TempFolder folder;
+        folder.write("picture.png", pictureFile(Image(81, 81, kGreen), half));
+        Rig rig({.window = {100, 100}, .resources = folder.path(), .expectErrors = true});
+        // At a pixel to the unit the half size is drawn.
+        stage().root().add<Sprite>("picture.png").setPosition({50, 50});
+        const Image picture = rig.picture();
+        if (shown) {
+            EXPECT_TRUE(looksLike(picture.at(50, 50), kGreen)) << what;
+        } else {
+            EXPECT_EQ(std::ranges::count(picture.pixels(), kBlack), 100 * 100) << what;
+        }
+        EXPECT_EQ(errorsSaying(rig, "\"picture.png\" is damaged"), shown ? 0 : 1) << what;
+        EXPECT_EQ(rig.journal().events.size(), shown ? 0u : 1u) << what;
+    }
 }
 
 /// Decodes slowly with another codec, and tells how many decodes were under way at once.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +47,22 @@ Vec2 readPair(std::string_view bytes, std::size_t at) {
 std::string_view halfSizeIn(std::string_view file) {
     if (file.size() < kHalfAt || file.substr(kHalfNameAt, 4) != "haLF") return {};
     return file.substr(kHalfAt, readNumber(file, kHalfLengthAt));
+}
+
+std::string sizeIn(long width, long height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+/// Empty when `image` is as large as the file's header gives as `whole`, or with `half` half as large each
+/// way, rounded either way; else what is wrong. Pixels of another size would be stretched over the picture.
+std::string damageTo(const Image& image, Size whole, bool half) {
+    const long width = std::lround(whole.width), height = std::lround(whole.height);
+    const auto fits = [half](long side, long given) {
+        return half ? std::abs(2 * side - given) <= 1 : side == given;
+    };
+    if (fits(image.width(), width) && fits(image.height(), height)) return "";
+    return std::string(half ? "its half size has " : "it has ") + sizeIn(image.width(), image.height()) +
+           " pixels, and its header gives " + sizeIn(width, height);
 }
 
 }  // namespace
@@ -142,13 +160,17 @@ void Picture::load(std::size_t wanted, Workers& workers) {
         const bool otherPixels = madeFrom_[level] != Source::kNone && madeFrom_[level] != making.source;
         making.levels[level] = isMissing(level) && (!otherPixels || level == wanted);
     }
-    making.made =
-        workers.run([decodes, fromHalf, first, levels = making.levels, bytes = std::move(bytes),
-                     image = std::exchange(image_, {}), file = file_, &codec = stage().images()]() mutable {
-            if (decodes) image = codec.decode(fromHalf ? halfSizeIn(bytes) : bytes);
+    making.made = workers.run([decodes, fromHalf, first, levels = making.levels, bytes = std::move(bytes),
+                               image = std::exchange(image_, {}), file = file_, whole = size_ * density_,
+                               &codec = stage().images()]() mutable {
+        if (decodes) {
+            image = codec.decode(fromHalf ? halfSizeIn(bytes) : bytes);
             if (image.empty()) return Made{.trouble = "cannot decode \"" + file + '"'};
-            return make(std::move(image), first, levels);
-        });
+            const std::string damage = damageTo(image, whole, fromHalf);
+            if (!damage.empty()) return Made{.trouble = '"' + file + "\" is damaged: " + damage};
+        }
+        return make(std::move(image), first, levels);
+    });
     making_.push_back(std::move(making));
 }
 

@@ -27,7 +27,8 @@ public:
         std::uint64_t drawn = 0;
     };
 
-    /// A resource, drawn at twice the design size. A missing one is logged, and has no size.
+    /// A resource, drawn at twice the design size. A missing one is logged, and has no size. Pixels that the
+    /// file holds in another size than its header gives are logged, and left out as damaged.
     explicit Picture(std::string file);
     /// Pixels from memory, `density` to a unit.
     explicit Picture(Image image, float density = 1);
