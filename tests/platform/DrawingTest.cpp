@@ -193,6 +193,35 @@ TEST(DrawingShortOfMemory, LeavesOutThePictureOrTheTextAndLogsItOnce) {
     }
 }
 
+/// Runs out of memory whenever it is handed a texture, until it is told that it has room again.
+class StarvedGraphics : public RecordingGraphics {
+public:
+    StarvedGraphics() : RecordingGraphics(0) {}
+
+    std::unique_ptr<Texture> createTexture(const Image& image) override {
+        if (starved) throw std::bad_alloc();
+        return RecordingGraphics::createTexture(image);
+    }
+
+    bool starved = true;
+};
+
+TEST(DrawingShortOfMemory, ADeviceThatFailsLosesOnlyThatFramesDrawing) {
+    StarvedGraphics graphics;
+    Rig rig({.window = {100, 100}, .expectErrors = true, .rewire = [&](const World& world) {
+                 return rewired(world, &graphics);
+             }});
+    stage().root().add<Sprite>("ui/close.png").setPosition({50, 50});
+    stage().root().add<Label>("Tansyfold", TextStyle{.outlineWidth = 2}).setPosition({50, 50});
+    stage().draw(Rect::of({100, 100}));
+    EXPECT_EQ(errorsSaying(rig, "cannot draw: std::bad_alloc"), 1);
+
+    graphics.starved = false;
+    rig.frame();
+    stage().draw(Rect::of({100, 100}));
+    EXPECT_EQ(errorsSaying(rig, "cannot draw"), 1);
+}
+
 TEST_F(DrawingTest, PreparingEachKindOfDrawLeavesNoTrace) {
     patch(root, {0, 0, 100, 100}, kBlue);
     patch(root, {30, 30, 50, 50}, Color{255, 0, 0, 128}).setRotation(10);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/Stage.h"
+#include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 #include "engine/draw/Overdraw.h"
 #include "engine/draw/Picture.h"
@@ -41,6 +42,16 @@ Canvas::Canvas(Graphics& graphics, Size points, Rect viewport)
       clip_(viewport) {}
 
 Canvas::~Canvas() {
+    // Nothing may leave a destructor. A device that fails, say for want of memory, loses what was left of
+    // this frame's drawing, and the game goes on with the next.
+    try {
+        handOver();
+    } catch (const std::exception& error) {
+        logError(std::string("cannot draw: ") + error.what());
+    }
+}
+
+void Canvas::handOver() {
     fillInTextures();
     // Neighbours that need the same of the device go to it in one call.
     const auto needs = [](const Quad& quad) { return std::tie(quad.texture, quad.blend, quad.clip); };

@@ -74,6 +74,8 @@ private:
         Vec2 part;
     };
 
+    /// Gives the device the quads that can be seen, with their textures.
+    void handOver();
     /// Puts the textures that were being made into their quads, and leaves out the quads that have none.
     void fillInTextures();
 
