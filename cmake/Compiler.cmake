@@ -11,6 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZERS
     "-Og -g1 -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_THREADS "-O1 -g1 -fsanitize=thread -D_GLIBCXX_ASSERTIONS")
 
 # Designated initialisers are our named arguments, so leaving a field out is meant.
 # GCC 12 reports overlapping copies inside std::string that cannot happen, hence -Wno-restrict.
