@@ -9,10 +9,9 @@
 namespace tansyfold {
 namespace {
 
-/// Opens a panel over whatever recipe is at hand, and counts its reports.
+/// Opens a panel over whatever recipe is at hand, and counts its reports. The play-throughs picture every
+/// step of the panels, so this cook leaves the gallery alone.
 struct CookingPanel : testing::Test {
-    CookingPanel() { cook.pictureEveryStep(); }
-
     template <class Panel, class... Args>
     void open(Args&&... args) {
         cook.waitUntil([this] { return cook.step() != kStepBuilt; });
@@ -22,7 +21,7 @@ struct CookingPanel : testing::Test {
     }
     float percent(std::string_view bar) { return cook.view().ui<ProgressBar>(bar).percent(); }
 
-    Cook cook{Dish::kButterPotato, "panels", afterTutorial()};
+    Cook cook{Dish::kButterPotato, "", afterTutorial()};
     int reports = 0;
 };
 

@@ -14,12 +14,13 @@
 namespace tansyfold {
 namespace {
 
-/// Opens the decoration panel and asks for the second carpet, which costs 600.
-void askForCarpet(Player& player) {
+/// Opens the decoration panel and asks for the second carpet, which costs 600. `picture` names the panel's
+/// picture in the gallery, for the one test that keeps it.
+void askForCarpet(Player& player, const std::string& picture = "") {
     player.enter(CURRENTSCENE::kRestaurant);
     tapAndSettle(player, "zhuangxiu");
     tapAndSettle(player, "tool/#5");
-    player.gallery("progress/decorations");
+    if (!picture.empty()) player.gallery(picture);
     tapAndSettle(player, "icon/#2/icon");
     ASSERT_EQ(textOf(player, "jiage"), "600");
 }
@@ -34,7 +35,7 @@ SavedValues changesSince(const SavedValues& before, const Player& player) {
 
 TEST(Decorations, APurchaseChangesCoinsItemTaskAndAchievementsInOneFrameAndOnlyOnce) {
     Player player{afterTutorial(withTasks({1, 5, 9}, {{"jinbi", 600}}))};
-    askForCarpet(player);
+    askForCarpet(player, "progress/decorations");
     player.gallery("progress/buy");
     const Vec2 confirm = Player::centreOf(player.node("queding"));
     player.down(confirm);

@@ -25,7 +25,6 @@ struct PotatoCook : Cook {
         playTo(Oven::kBaked);
         waitFor<ShiBaiView>();
         wait(1);
-        keep("");  // Only a burnt bake shows the failure panel, so the play-through never pictures it.
     }
     void buySkip() {
         tap("tiaoguo");
@@ -121,6 +120,7 @@ TEST(ButterPotato, BurnsAfterFourSecondsEvenWithAFingerOnTheSwitch) {
 TEST(ButterPotato, ABurntBakeIsSkippedForAHundredCoins) {
     PotatoCook cook{afterTutorial({{"jinbi", 130}})};
     cook.burn();
+    cook.keep("");  // Only a burnt bake shows the failure panel, so the play-through never pictures it.
     cook.buySkip();
     cook.reach(Plate::kAskForPepper);
     cook.finishDish();

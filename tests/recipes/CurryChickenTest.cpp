@@ -16,15 +16,17 @@ using Wok = GaLiJiRou3View;
 struct CurryCook : Cook {
     explicit CurryCook(Outset outset = afterTutorial()) : Cook(Dish::kCurryChicken, std::move(outset)) {}
 
-    void boilOver() {
+    /// Turns the heat up while the curry simmers, until it boils over and the panel says so. Only one test
+    /// pictures those two moments, so that each picture is that test's own.
+    void boilOver(bool pictured = false) {
         playTo(Wok::kSimmer);
         turnHeatTo(*this, HeatButtons::kFull);
         waitUntil([this] { return find("jian_action"); });
         wait(0.4);
-        keep("_boiling_over");
+        if (pictured) keep("_boiling_over");
         waitFor<ShiBaiView>();
         wait(1);
-        keep("_failed");
+        if (pictured) keep("_failed");
     }
 };
 
@@ -118,7 +120,7 @@ TEST(CurryChicken, ALadleLetGoFullKeepsItsCurryAndTheWokGivesOnlyThree) {
 
 TEST(CurryChicken, ABoilOverCanBeSkippedForCoins) {
     CurryCook cook{afterTutorial({{"jinbi", 450}})};
-    cook.boilOver();
+    cook.boilOver(/*pictured=*/true);
     cook.tap("tiaoguo");
     cook.wait(1);
     cook.tap("queding");
