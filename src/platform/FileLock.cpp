@@ -22,10 +22,26 @@ FileLock::Result FileLock::take(const std::filesystem::path& file) {
     if (descriptor_ < 0) {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
-        descriptor_ = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    }
+    // Opening a pipe would wait for somebody to write to it, for ever.
+    return lock(file, O_RDONLY | O_CREAT | O_NONBLOCK, true);
+}
+
+FileLock::Result FileLock::takeFolder(const std::filesystem::path& folder) {
+    return lock(folder, O_RDONLY | O_DIRECTORY, false);
+}
+
+FileLock::Result FileLock::lock(const std::filesystem::path& path, int flags, bool plainFile) {
+    if (descriptor_ < 0) {
+        descriptor_ = open(path.c_str(), flags | O_CLOEXEC, 0644);
         struct stat opened {};
         if (descriptor_ < 0 || fstat(descriptor_, &opened) != 0) {
             failure_ = std::error_code(errno, std::system_category());
+            release();
+            return Result::kUnavailable;
+        }
+        if (plainFile && !S_ISREG(opened.st_mode)) {
+            failure_ = std::make_error_code(std::errc::operation_not_supported);
             release();
             return Result::kUnavailable;
         }
@@ -36,18 +52,19 @@ FileLock::Result FileLock::take(const std::filesystem::path& file) {
     return refused ? Result::kHeldByAnother : Result::kHeld;
 }
 
-std::optional<std::filesystem::path> FileLock::movedFrom(const std::filesystem::path& name) const {
-    const auto isHeld = [this](const struct stat& found) {
-        return found.st_dev == device_ && found.st_ino == inode_;
-    };
+bool FileLock::isAt(const std::filesystem::path& name) const {
     struct stat found {};
-    if (descriptor_ < 0 || (stat(name.c_str(), &found) == 0 && isHeld(found))) return std::nullopt;
+    return descriptor_ >= 0 && stat(name.c_str(), &found) == 0 && found.st_dev == device_ &&
+           found.st_ino == inode_;
+}
 
-    if (fstat(descriptor_, &found) != 0 || found.st_nlink == 0) return std::nullopt;
+std::optional<std::filesystem::path> FileLock::newName() const {
+    struct stat found {};
+    if (descriptor_ < 0 || fstat(descriptor_, &found) != 0 || found.st_nlink == 0) return std::nullopt;
     std::error_code unknown;
     const std::filesystem::path now =
         std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor_), unknown);
-    if (unknown || stat(now.c_str(), &found) != 0 || !isHeld(found)) return std::nullopt;
+    if (unknown || !isAt(now)) return std::nullopt;
     return now;
 }
 

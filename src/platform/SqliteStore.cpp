@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -12,19 +14,47 @@
 namespace tansyfold {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
-/// With symbolic links followed, so that a save has one lock beside it, whatever it is called.
+/// How soon after the first commit that the file alone lacks the log is folded into it: in a frame that
+/// writes nothing, which has the time, or else in any frame.
+constexpr auto kFoldWhenIdle = 500ms;
+constexpr auto kFoldAtTheLatest = 1s;
+/// How long a start waits for another copy to set a damaged save aside or make it anew.
+constexpr auto kFolderWait = 2s;
+constexpr auto kFolderPoll = 10ms;
+/// As many as the system itself follows.
+constexpr int kMostLinks = 40;
+
+/// With symbolic links followed, so that a save has one lock beside it, whatever it is called. A link that
+/// leads nowhere is followed too, as it may while a damaged save is made anew.
 fs::path trueName(const fs::path& path) {
-    std::error_code unreachable;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(path), unreachable);
-    return unreachable ? fs::absolute(path) : resolved;
+    fs::path name = fs::absolute(path);
+    for (int links = 0; links < kMostLinks; ++links) {
+        std::error_code unreachable;
+        const fs::path folder = fs::weakly_canonical(name.parent_path(), unreachable);
+        if (unreachable) return fs::absolute(path);
+        name = folder / name.filename();
+        if (!fs::is_symlink(fs::symlink_status(name, unreachable))) return name;
+        const fs::path target = fs::read_symlink(name, unreachable);
+        if (unreachable) return fs::absolute(path);
+        name = folder / target;
+    }
+    return fs::absolute(path);
 }
 
 /// Whether the user is refused `access` to the file, which SQLite tells no differently from a failing disk.
 bool refuses(const fs::path& path, int access) {
     return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+StartupError inUse(const fs::path& path) {
+    return StartupError(fmt::format("another copy of the game is already playing {}", path.string()),
+                        fmt::format("It is already open, playing this saved game:\n{}\n\n"
+                                    "Play on in the window that is open, or close it and try again.",
+                                    path.string()));
 }
 
 /// Why the lock on the save could not be had, which is why it cannot be saved.
@@ -38,7 +68,10 @@ SaveFile::Failure lockFailure(FileLock::Result result, std::error_code failure) 
 
 }  // namespace
 
-SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
+SqliteStore::SqliteStore(const fs::path& path) : SqliteStore(path, Seams{}) {}
+
+SqliteStore::SqliteStore(const fs::path& path, Seams seams)
+    : path_(trueName(path)), seams_(std::move(seams)) {
     // Before the lock is made beside it: SQLite would wait for ever on a pipe, and play on a device.
     std::error_code unknown;
     const fs::file_status found = fs::status(path_, unknown);
@@ -51,20 +84,35 @@ SqliteStore::SqliteStore(const fs::path& path) : path_(trueName(path)) {
     }
     // A save that is not there yet is made empty, for two copies that start at once to lock the same file.
     const FileLock::Result name = lock_.take(pathWith(".lock"));
-    if (name == FileLock::Result::kHeldByAnother ||
-        saveLock_.take(path_) == FileLock::Result::kHeldByAnother) {
-        throw StartupError(fmt::format("another copy of the game is already playing {}", path_.string()),
-                           fmt::format("It is already open, playing this saved game:\n{}\n\n"
-                                       "Play on in the window that is open, or close it and try again.",
-                                       path_.string()));
-    }
+    if (name == FileLock::Result::kHeldByAnother) throw inUse(path_);
     if (name == FileLock::Result::kUnavailable) {
         logDebug(fmt::format("cannot lock {} ({}); the lock on the save keeps a second copy out",
                              pathWith(".lock"), lock_.failure().message()));
+        lockFolderForAMoment();
     }
+    if (saveLock_.take(path_) == FileLock::Result::kHeldByAnother) throw inUse(path_);
     if (fs::exists(path_, unknown) || unknown) load();
     // Setting the file up waits for the disk, which is better done now than in a frame.
     flush();
+    folderLock_.release();
+}
+
+SqliteStore::~SqliteStore() {
+    watch();
+}
+
+void SqliteStore::lockFolderForAMoment() {
+    const auto until = Clock::now() + kFolderWait;
+    FileLock::Result folder = FileLock::Result::kHeldByAnother;
+    while ((folder = folderLock_.takeFolder(path_.parent_path())) == FileLock::Result::kHeldByAnother &&
+           Clock::now() < until) {
+        std::this_thread::sleep_for(kFolderPoll);
+    }
+    if (folder == FileLock::Result::kHeldByAnother) throw inUse(path_);
+    if (folder == FileLock::Result::kUnavailable) {
+        logDebug(fmt::format("cannot lock the folder {} either ({})", path_.parent_path().string(),
+                             folderLock_.failure().message()));
+    }
 }
 
 void SqliteStore::load() {
@@ -106,6 +154,7 @@ void SqliteStore::moveAside(const std::string& reason) {
                         "and start the game again. A new game then begins.\n\n({})",
                         path_.string(), error.message()));
     }
+    seams_.settingAside();
     for (const char* journal : {"-wal", "-journal"}) fs::rename(pathWith(journal), aside + journal, error);
     // Nothing has the damaged file open, and the new save is locked when it is made.
     saveLock_.release();
@@ -124,23 +173,32 @@ void SqliteStore::setInt(const std::string& key, int value) {
 }
 
 void SqliteStore::commit() {
-    if (!pending_.empty()) flush();
+    watch();
+    if (unsaved_) return;
+    const bool writes = !pending_.empty();
+    if (writes) flush();
+    // A copy of the file alone, as a backup tool or a move to another disk makes, then lacks little.
+    if (unfoldedSince_ && seams_.now() - *unfoldedSince_ >= (writes ? kFoldAtTheLatest : kFoldWhenIdle)) {
+        fold();
+    }
 }
 
 void SqliteStore::flush() {
     const bool wasOpen = file_.has_value();
     try {
-        followMovedSave();
         if (!file_) {
             const FileLock::Result locked = saveLock_.take(path_);
             if (locked != FileLock::Result::kHeld) throw lockFailure(locked, saveLock_.failure());
             file_.emplace(path_, SaveFile::Access::kNormal);
         }
         file_->write(pending_);
+        if (!log_) log_ = identityOf(pathWith("-wal"));
+        if (!pending_.empty() && !unfoldedSince_) unfoldedSince_ = seams_.now();
         pending_.clear();
         failing_ = false;
     } catch (const SaveFile::Failure& failure) {
         file_.reset();
+        log_.reset();
         // Closing folds the journal into the file, which may be all the room that was lacking.
         if (wasOpen) return flush();
         if (std::exchange(failing_, true)) return;
@@ -151,22 +209,77 @@ void SqliteStore::flush() {
     }
 }
 
-void SqliteStore::followMovedSave() {
-    const std::optional<fs::path> now = saveLock_.movedFrom(path_);
-    if (!now) return;
-    // SQLite writes the log by the name that the file had, where no later start looks for it, and leaves it
-    // there when it closes a file that was moved. So the log is folded into the file, and the file is opened
-    // again by its new name. Should that fail, the file is given every value once it is open there.
-    const std::string log = pathWith("-wal");
-    logDebug(
-        fmt::format("the saved game {} was moved to {}, and is saved there", path_.string(), now->string()));
-    path_ = *now;
-    pending_ = values_;
+void SqliteStore::fold() {
     if (!file_) return;
-    file_->checkpoint();
+    try {
+        file_->checkpoint();
+        unfoldedSince_.reset();
+        ++folds_;
+    } catch (const SaveFile::Failure& failure) {
+        // The log still holds it all, and is folded later.
+        logDebug(fmt::format("cannot fold the log into {} yet ({})", path_.string(), failure.what()));
+        unfoldedSince_ = seams_.now();
+    }
+}
+
+void SqliteStore::watch() {
+    if (unsaved_ || !saveLock_.isOpen() || saveLock_.isAt(path_)) return;
+    if (const std::optional<fs::path> now = saveLock_.newName()) return follow(*now);
+    letGo();
+}
+
+void SqliteStore::follow(const fs::path& now) {
+    logDebug(
+        fmt::format("the saved game {} was moved to {}, and is saved there", path_.string(), now.string()));
+    const bool folded = closeAndRemoveLog();
+    path_ = now;
+    if (folded) return;
+    // The file is given every value there instead, which at the close may hold some set since the last
+    // commit.
+    pending_ = values_;
+    flush();
+}
+
+void SqliteStore::letGo() {
+    // Whatever is at its name now, or nothing, is the user's choice, which the log must not be applied to.
+    logWarning(
+        fmt::format("the saved game {} was replaced or removed while it was played, and where it went "
+                    "cannot be found; play goes on, and nothing more is saved",
+                    path_.string()));
+    closeAndRemoveLog();
+    saveLock_.release();
+    unsaved_ = true;
+    trouble_ = Trouble::kCannotSave;
+}
+
+bool SqliteStore::closeAndRemoveLog() {
+    // SQLite writes the log by the name that the file had, where the file now there would read it, and leaves
+    // it there when it closes a file that was moved.
+    const std::string log = pathWith("-wal");
+    bool folded = !file_ && pending_.empty();
+    if (file_) {
+        try {
+            file_->checkpoint();
+            folded = true;
+        } catch (const SaveFile::Failure& failure) {
+            logDebug(fmt::format("cannot fold the log into the moved save ({})", failure.what()));
+        }
+    }
     file_.reset();
-    std::error_code gone;
-    fs::remove(log, gone);
+    unfoldedSince_.reset();
+    // By now that name may be the log of another copy, which plays a new save by the old name.
+    if (log_ && identityOf(log) == log_) {
+        std::error_code gone;
+        fs::remove(log, gone);
+    }
+    log_.reset();
+    return folded;
+}
+
+std::optional<SqliteStore::Identity> SqliteStore::identityOf(const fs::path& path) {
+    struct stat found {};
+    if (stat(path.c_str(), &found) != 0) return std::nullopt;
+    return Identity{found.st_dev, found.st_ino};
 }
 
 std::pair<std::string, SqliteStore::Trouble> SqliteStore::whyUnsaved(const SaveFile::Failure& failure) const {

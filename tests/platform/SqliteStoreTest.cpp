@@ -1,8 +1,10 @@
 #include "platform/SqliteStore.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -346,6 +348,148 @@ TEST_F(SqliteStoreTest, ALockFileThatCannotBeOpenedLeavesTheSaveItselfToBeLocked
     EXPECT_TRUE(log.empty());
 }
 
+/// A copy of the game in a process of its own, which plays a save one frame at a time as the test tells it,
+/// on a clock of its own. It is killed when the test is done with it.
+class Copy {
+public:
+    /// What a copy answers, besides the trouble of a frame.
+    enum Answer { kStarted = 100, kRefused, kPaused, kNoTrouble };
+
+    /// Starts at once, but is waited for only by `answer`. One that `pauses` waits in the moment that a
+    /// damaged save has been set aside and its logs not yet, until it is told to go on.
+    explicit Copy(const std::string& save, bool pauses = false) {
+        // A copy that has ended, as one that was refused, is told nothing more.
+        std::signal(SIGPIPE, SIG_IGN);
+        int orders[2], answers[2];
+        if (pipe(orders) != 0 || pipe(answers) != 0) ADD_FAILURE() << "no pipes";
+        child_ = fork();
+        if (child_ == 0) {
+            close(orders[1]);
+            close(answers[0]);
+            play(save, pauses, orders[0], answers[1]);
+        }
+        close(orders[0]);
+        close(answers[1]);
+        orders_ = orders[1];
+        answers_ = answers[0];
+    }
+    Copy(const Copy&) = delete;
+    ~Copy() {
+        if (child_ > 0) kill();
+        close(orders_);
+        close(answers_);
+    }
+
+    /// Nothing when the copy says nothing in that time, as one that hangs.
+    std::optional<int> answer(std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+        pollfd heard{.fd = answers_, .events = POLLIN, .revents = 0};
+        int said = 0;
+        if (poll(&heard, 1, static_cast<int>(wait.count())) != 1 || read(answers_, &said, sizeof said) <= 0) {
+            return std::nullopt;
+        }
+        return said;
+    }
+    /// A frame that sets the coins, a sixtieth of a second after the last; it answers with its trouble.
+    std::optional<int> play(int coins) { return order({kPlay, coins, 17}); }
+    /// A frame that changes nothing, so many milliseconds after the last.
+    std::optional<int> idle(int milliseconds) { return order({kIdle, 0, milliseconds}); }
+    /// After a pause, or before the start is answered.
+    void goOn() { order({kGoOn, 0, 0}, false); }
+    /// Ends the game as a player does, and tells how it exited.
+    int quit() {
+        order({kQuit, 0, 0}, false);
+        return exitStatus();
+    }
+    void kill() {
+        ::kill(child_, SIGKILL);
+        exitStatus();
+    }
+
+private:
+    enum What { kPlay, kIdle, kGoOn, kQuit };
+    struct Order {
+        What what;
+        int coins;
+        int milliseconds;
+    };
+
+    [[noreturn]] static void play(const std::string& save, bool pauses, int orders, int answers) {
+        const auto tell = [answers](int said) {
+            if (write(answers, &said, sizeof said) <= 0) _exit(1);
+        };
+        const auto hear = [orders] {
+            Order order{};
+            if (read(orders, &order, sizeof order) != sizeof order) _exit(1);
+            return order;
+        };
+        SqliteStore::Clock::time_point now{};
+        const SqliteStore::Seams seams{.now = [&now] { return now; },
+                                       .settingAside =
+                                           [&] {
+                                               if (!pauses) return;
+                                               tell(kPaused);
+                                               hear();
+                                           }};
+        std::optional<SqliteStore> store;
+        try {
+            store.emplace(save, seams);
+        } catch (const StartupError&) {
+            tell(kRefused);
+            _exit(0);
+        }
+        tell(kStarted);
+        for (Order order = hear(); order.what != kQuit; order = hear()) {
+            now += std::chrono::milliseconds(order.milliseconds);
+            if (order.what == kPlay) store->setInt("coins", order.coins);
+            store->commit();
+            const std::optional<SqliteStore::Trouble> trouble = store->takeTrouble();
+            tell(trouble ? static_cast<int>(*trouble) : kNoTrouble);
+        }
+        store.reset();
+        _exit(0);
+    }
+
+    std::optional<int> order(Order order, bool answered = true) {
+        if (write(orders_, &order, sizeof order) <= 0) return std::nullopt;
+        return answered ? answer() : std::nullopt;
+    }
+    int exitStatus() {
+        int status = 0;
+        waitpid(std::exchange(child_, -1), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    pid_t child_ = -1;
+    int orders_ = -1;
+    int answers_ = -1;
+};
+
+constexpr int kNoTrouble = Copy::kNoTrouble;
+constexpr int kCannotSave = static_cast<int>(SqliteStore::Trouble::kCannotSave);
+
+/// What the file holds, read as any other program would, with a log beside it applied, and whether it is
+/// sound. Nothing when it cannot be read at all.
+std::optional<std::pair<Values, bool>> readAsAnotherProgram(const std::string& path) {
+    if (!fs::exists(path)) return std::nullopt;
+    sqlite3* opened = nullptr;
+    sqlite3_open(path.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    const auto rows = [&](const char* sql) {
+        std::vector<std::pair<std::string, int>> found;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) return found;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                               sqlite3_column_int(statement, 1));
+        }
+        sqlite3_finalize(statement);
+        return found;
+    };
+    const auto checked = rows("SELECT integrity_check, 0 FROM pragma_integrity_check");
+    const auto saved = rows("SELECT key, value FROM saved");
+    return std::pair(Values(saved.begin(), saved.end()), checked.size() == 1 && checked[0].first == "ok");
+}
+
 TEST_F(SqliteStoreTest, ASaveMovedWhilePlayingHoldsTheLastCommitAfterAQuitOrAKill) {
     const fs::path game = folder / "game";
     const std::string played = game / "save.db";
@@ -355,56 +499,189 @@ TEST_F(SqliteStoreTest, ASaveMovedWhilePlayingHoldsTheLastCommitAfterAQuitOrAKil
         {"moved to another folder", [&] { fs::rename(played, folder / "moved.db"); }, folder / "moved.db"},
         {"in a folder that is renamed", [&] { fs::rename(game, folder / "renamed"); },
          folder / "renamed/save.db"},
-        {"replaced by an older copy",
+        {"renamed twice",
          [&] {
-             fs::copy_file(played, folder / "older.db");
-             fs::rename(folder / "older.db", played);
+             fs::rename(played, game / "moved.db");
+             fs::rename(game / "moved.db", game / "moved again.db");
          },
-         played},
+         game / "moved again.db"},
+    };
+    /// How the game goes on after the move, and how many coins it has then.
+    const std::tuple<const char*, std::function<void(Copy&)>, int> endings[]{
+        {"plays a frame and quits", [](Copy& copy) { copy.play(670), copy.quit(); }, 670},
+        {"plays a frame and is killed", [](Copy& copy) { copy.play(670), copy.kill(); }, 670},
+        {"quits at once", [](Copy& copy) { copy.quit(); }, 970},
+        {"idles a frame and quits", [](Copy& copy) { copy.idle(17), copy.quit(); }, 970},
+        {"idles a frame and is killed", [](Copy& copy) { copy.idle(17), copy.kill(); }, 970},
     };
     for (const auto& [how, move, found] : moves) {
-        for (const bool killed : {false, true}) {
-            for (const char* old : {"game", "renamed", "moved.db", "moved.db-wal"}) {
+        for (const auto& [then, end, coins] : endings) {
+            for (const char* old : {"game", "renamed", "moved.db", "moved.db-wal"})
                 fs::remove_all(folder / old);
-            }
             save(played, {{"coins", 1000}});
-
-            int committed[2], go[2];
-            ASSERT_EQ(pipe(committed), 0);
-            ASSERT_EQ(pipe(go), 0);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                {
-                    SqliteStore store(played);
-                    char word = 0;
-                    for (const int coins : {970, 670}) {
-                        store.setInt("coins", coins);
-                        store.commit();
-                        if (write(committed[1], &coins, sizeof coins) < 0 || read(go[0], &word, 1) <= 0) {
-                            _exit(1);
-                        }
-                    }
-                }
-                _exit(0);
-            }
-            int coins = 0;
-            ASSERT_GT(read(committed[0], &coins, sizeof coins), 0);
+            Copy copy(played);
+            ASSERT_EQ(copy.answer(), Copy::kStarted);
+            copy.play(970);
             move();
-            ASSERT_GT(write(go[1], &killed, 1), 0);
-            ASSERT_GT(read(committed[0], &coins, sizeof coins), 0);
-            if (killed) kill(child, SIGKILL);
-            ASSERT_GT(write(go[1], &killed, 1), 0);
-            int status = 0;
-            waitpid(child, &status, 0);
-            for (const int end : {committed[0], committed[1], go[0], go[1]}) close(end);
-            EXPECT_EQ(killed ? WTERMSIG(status) : WEXITSTATUS(status), killed ? SIGKILL : 0);
-
-            EXPECT_EQ(SqliteStore(found).find("coins"), 670)
-                << how << (killed ? ", then killed" : ", then quit");
+            end(copy);
+            EXPECT_EQ(SqliteStore(found).find("coins"), coins) << how << ", then " << then;
+            EXPECT_FALSE(fs::exists(played + "-wal")) << how << ", then " << then;
         }
     }
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SqliteStoreTest, ASaveReplacedWhilePlayingIsLeftAsItWasPut) {
+    Values other{{"coins", 5}};
+    for (int i = 0; i < 900; ++i) other["key" + std::to_string(i)] = i;
+    save(folder / "other.db", other);
+    const std::string played = folder / "save.db";
+    /// What is done to the save while it is played, what is then at its name, and where the game is.
+    const std::tuple<const char*, std::function<void()>, std::optional<Values>, std::string> replacements[]{
+        {"by another save",
+         [&] {
+             fs::copy_file(folder / "other.db", folder / "x");
+             fs::rename(folder / "x", played);
+         },
+         other, ""},
+        {"by an older copy",
+         [&] {
+             fs::copy_file(played, folder / "x");
+             fs::rename(folder / "x", played);
+         },
+         Values{{"coins", 1000}}, ""},
+        {"by nothing, linked to another name first",
+         [&] {
+             fs::create_hard_link(played, folder / "linked.db");
+             fs::remove(played);
+         },
+         std::nullopt, folder / "linked.db"},
+    };
+    for (const auto& [how, replace, left, kept] : replacements) {
+        for (const bool killed : {false, true}) {
+            const std::string what = std::string(how) + (killed ? ", then killed" : ", then quit");
+            for (const char* old : {"save.db", "save.db-wal", "linked.db"}) fs::remove(folder / old);
+            save(played, {{"coins", 1000}});
+            {
+                Copy copy(played);
+                ASSERT_EQ(copy.answer(), Copy::kStarted);
+                copy.play(970);
+                replace();
+                EXPECT_EQ(copy.play(670), kCannotSave) << what;
+                EXPECT_EQ(copy.play(600), kNoTrouble) << what;
+                killed ? copy.kill() : void(copy.quit());
+            }
+            const auto found = readAsAnotherProgram(played);
+            EXPECT_EQ(found, left ? std::optional(std::pair(*left, true)) : std::nullopt) << what;
+            EXPECT_FALSE(fs::exists(played + "-wal")) << what;
+            if (!kept.empty()) {
+                EXPECT_EQ(readAsAnotherProgram(kept), std::pair(Values{{"coins", 970}}, true));
+            }
+        }
+    }
+}
+
+TEST_F(SqliteStoreTest, TheFileAloneHoldsWhatWasPlayedUpToASecondBefore) {
+    const std::string played = folder / "save.db";
+    /// How the game is played before the file alone is copied, and how many coins the copy has.
+    const std::tuple<const char*, std::function<void(Copy&)>, int> plays[]{
+        {"a change, and then none for a second",
+         [](Copy& copy) {
+             copy.play(970);
+             copy.idle(1000);
+         },
+         970},
+        {"a change in every frame for a second",
+         [](Copy& copy) {
+             for (int coins = 901; coins <= 960; ++coins) copy.play(coins);
+         },
+         960},
+    };
+    for (const auto& [how, play, coins] : plays) {
+        for (const char* old : {"save.db", "save.db-wal", "backup.db"}) fs::remove(folder / old);
+        save(played, {{"coins", 1000}});
+        Copy copy(played);
+        ASSERT_EQ(copy.answer(), Copy::kStarted);
+        play(copy);
+        fs::copy_file(played, folder / "backup.db");
+        EXPECT_EQ(SqliteStore(folder / "backup.db").find("coins"), coins) << how;
+    }
+
+    // As a move to another disk is: a copy of the file, after which the game has no name to save by.
+    Copy copy(played);
+    ASSERT_EQ(copy.answer(), Copy::kStarted);
+    copy.play(970);
+    copy.idle(1000);
+    fs::copy_file(played, folder / "moved.db");
+    fs::remove(played);
+    EXPECT_EQ(copy.play(670), kCannotSave);
+    copy.kill();
+    EXPECT_EQ(SqliteStore(folder / "moved.db").find("coins"), 970);
+    EXPECT_FALSE(fs::exists(played));
+    EXPECT_FALSE(fs::exists(played + "-wal"));
+}
+
+TEST_F(SqliteStoreTest, ACopyThatFollowsAMovedSaveLeavesTheLogOfTheNextOneAlone) {
+    const std::string played = folder / "save.db";
+    // So that each copy has only the lock on the save itself.
+    fs::create_directory(folder / "save.db.lock");
+    save(played, {{"coins", 1000}});
+    Copy first(played);
+    ASSERT_EQ(first.answer(), Copy::kStarted);
+    first.play(970);
+    fs::rename(played, folder / "moved.db");
+
+    Copy next(played);
+    ASSERT_EQ(next.answer(), Copy::kStarted);
+    next.play(300);
+    first.play(670);
+    next.play(301);
+    next.kill();
+    first.kill();
+    EXPECT_EQ(SqliteStore(played).find("coins"), 301);
+    EXPECT_EQ(SqliteStore(folder / "moved.db").find("coins"), 670);
+}
+
+TEST_F(SqliteStoreTest, ALockFileThatIsAPipeLeavesTheSaveItselfToBeLocked) {
+    const std::string played = folder / "save.db";
+    ASSERT_EQ(mkfifo((folder / "save.db.lock").c_str(), 0600), 0);
+    Copy first(played);
+    ASSERT_EQ(first.answer(), Copy::kStarted) << "a start that waits for a writer to the pipe";
+    EXPECT_EQ(Copy(played).answer(), Copy::kRefused);
+    first.play(670);
+    EXPECT_EQ(first.quit(), 0);
+    EXPECT_EQ(SqliteStore(played).find("coins"), 670);
+}
+
+TEST_F(SqliteStoreTest, NoSecondCopyStartsWhileADamagedSaveIsSetAsideAndMadeAnew) {
+    const std::string played = folder / "save.db";
+    /// The name that the second copy starts on, and what is done first.
+    const std::tuple<const char*, std::string, std::function<void()>> seconds[]{
+        {"by a link to the save", folder / "link.db",
+         [&] { fs::create_symlink("save.db", folder / "link.db"); }},
+        {"beside a lock file that cannot be opened", played,
+         [&] { fs::create_directory(folder / "save.db.lock"); }},
+    };
+    const std::string damaged(5000, 'x');
+    for (const auto& [how, name, prepare] : seconds) {
+        for (const auto& file : fs::directory_iterator(folder.path())) fs::remove_all(file);
+        prepare();
+        folder.write("save.db", damaged);
+        Copy first(played, true);
+        ASSERT_EQ(first.answer(), Copy::kPaused) << how;
+
+        Copy second(name);
+        const std::optional<int> early = second.answer(std::chrono::milliseconds(300));
+        first.goOn();
+        ASSERT_EQ(first.answer(), Copy::kStarted) << how;
+        EXPECT_EQ(early ? early : second.answer(), Copy::kRefused) << how;
+        second.play(300);
+        EXPECT_EQ(first.play(670), static_cast<int>(SqliteStore::Trouble::kWasDamaged)) << how;
+        second.kill();
+        first.kill();
+        EXPECT_EQ(SqliteStore(played).find("coins"), 670) << how;
+        EXPECT_TRUE(folder.read("save.db.damaged") == damaged) << how;
+    }
 }
 
 TEST_F(SqliteStoreTest, AKillLeavesAWholeCommitAndLosesNoneBeforeIt) {
