@@ -50,6 +50,12 @@ bool refuses(const fs::path& path, int access) {
     return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+/// Whether only its owner, or whoever looks after the computer, can change the permissions of the file.
+bool ownedByAnother(const fs::path& path) {
+    struct stat found {};
+    return stat(path.c_str(), &found) == 0 && found.st_uid != geteuid();
+}
+
 StartupError inUse(const fs::path& path) {
     return StartupError(fmt::format("another copy of the game is already playing {}", path.string()),
                         fmt::format("It is already open, playing this saved game:\n{}\n\n"
@@ -128,11 +134,15 @@ void SqliteStore::load() {
     }
     // To play on from nothing would write over the real save as soon as it could be opened.
     if (refuses(path_, R_OK)) {
-        throw StartupError(fmt::format("the game may not read its saved game {}", path_.string()),
-                           fmt::format("It is not allowed to read its saved game:\n{}\n\n"
-                                       "Allow the user who plays to read and change that file, in the "
-                                       "file's properties, and start the game again.",
-                                       path_.string()));
+        const char* allow =
+            ownedByAnother(path_)
+                ? "Only the owner of that file, or whoever looks after this computer, can allow "
+                  "the user who plays to read and change it. Then start the game again."
+                : "Allow the user who plays to read and change that file, in the file's "
+                  "properties, and start the game again.";
+        throw StartupError(
+            fmt::format("the game may not read its saved game {}", path_.string()),
+            fmt::format("It is not allowed to read its saved game:\n{}\n\n{}", path_.string(), allow));
     }
     throw StartupError(fmt::format("cannot read the saved game {}: {}", path_.string(), reason),
                        fmt::format("It cannot read its saved game, and leaves it as it is:\n{}\n\n({})",
@@ -146,13 +156,21 @@ void SqliteStore::moveAside(const std::string& reason) {
 
     fs::rename(path_, aside, error);
     if (error) {
+        // Moving the file out of its folder needs the same permission as putting it aside in there.
+        const bool refused =
+            error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+        const char* allow =
+            !refused ? "Start the game again once that folder can be changed. A new game then begins."
+            : ownedByAnother(path_.parent_path())
+                ? "Only the owner of the folder that holds it, or whoever looks after this computer, can "
+                  "allow changes in that folder. Then start the game again, and a new game begins."
+                : "Allow changes in the folder that holds it, in the folder's properties, and start the game "
+                  "again. A new game then begins.";
         throw StartupError(
             fmt::format("the saved game {} is damaged and cannot be moved aside: {}", path_.string(),
                         error.message()),
-            fmt::format("Its saved game is damaged, and cannot be put aside to begin anew:\n{}\n\n"
-                        "Allow changes in the folder that holds it, or move the file out of that folder, "
-                        "and start the game again. A new game then begins.\n\n({})",
-                        path_.string(), error.message()));
+            fmt::format("Its saved game is damaged, and cannot be put aside to begin anew:\n{}\n\n{}\n\n({})",
+                        path_.string(), allow, error.message()));
     }
     seams_.settingAside();
     for (const char* journal : {"-wal", "-journal"}) fs::rename(pathWith(journal), aside + journal, error);

@@ -684,6 +684,60 @@ TEST_F(SqliteStoreTest, NoSecondCopyStartsWhileADamagedSaveIsSetAsideAndMadeAnew
     }
 }
 
+TEST_F(SqliteStoreTest, ASaveThatMayNotBeReadOrSetAsideSaysWhoCanAllowIt) {
+    // Only root can give a file to another user, so somebody else plays where that matters.
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    fs::permissions(folder.path(), fs::perms::all);
+    /// Whose the file or folder is, and what must be done to it.
+    struct Case {
+        const char* name;
+        bool theirs;
+        bool damaged;
+        const char* advice;
+    };
+    const Case cases[]{
+        {"the player's unreadable save", false, false,
+         "Allow the user who plays to read and change that file, in the file's properties, and start the "
+         "game again."},
+        {"another's unreadable save", true, false,
+         "Only the owner of that file, or whoever looks after this computer, can allow the user who plays to "
+         "read and change it. Then start the game again."},
+        {"a damaged save in the player's folder that may not be changed", false, true,
+         "Allow changes in the folder that holds it, in the folder's properties, and start the game again. A "
+         "new game then begins."},
+        {"a damaged save in another's folder that may not be changed", true, true,
+         "Only the owner of the folder that holds it, or whoever looks after this computer, can allow "
+         "changes in that folder. Then start the game again, and a new game begins."},
+    };
+    for (const Case& c : cases) {
+        if (c.theirs && !root) continue;
+        const fs::path place = folder / c.name;
+        fs::create_directory(place);
+        const std::string save = place / "save.db";
+        if (c.damaged) {
+            folder.write(std::string(c.name) + "/save.db", std::string(5000, 'x'));
+        } else {
+            { const SqliteStore made(save); }
+            fs::permissions(save, fs::perms::none);
+        }
+        if (root && !c.theirs) {
+            for (const fs::path& mine : {place, fs::path(save)})
+                ASSERT_EQ(chown(mine.c_str(), kNobody, kNobody), 0);
+        }
+        fs::permissions(place, fs::perms(0555));
+        const AsAnotherUser player;
+        try {
+            SqliteStore store(save);
+            ADD_FAILURE() << c.name << " started";
+        } catch (const StartupError& error) {
+            EXPECT_NE(error.explanation().find("\n\n" + std::string(c.advice)), std::string::npos)
+                << c.name << ":\n"
+                << error.explanation();
+        }
+    }
+}
+
 TEST_F(SqliteStoreTest, AKillLeavesAWholeCommitAndLosesNoneBeforeIt) {
     constexpr int kKeys = 400;  // more than fit one page of the file
     for (int kills = 0; kills < 30; ++kills) {

@@ -200,11 +200,12 @@ TEST_F(RealWindow, OnADisplayAFailureToStartIsToldInABoxAsWell) {
     // As an install that lacks its resources.
     std::filesystem::create_directories(here / "usr/bin");
     std::filesystem::copy_file(program(), here / "usr/bin/tansyfold");
-    // Permissions do not bind root, so root starts the game as somebody else where they matter.
+    // Permissions do not bind root, so root starts the game as somebody else where they matter, who owns
+    // none of the files and may not change their permissions.
+    const bool root = geteuid() == 0;
     const std::vector<std::string> player =
-        geteuid() == 0
-            ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
-            : std::vector<std::string>{};
+        root ? std::vector<std::string>{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+             : std::vector<std::string>{};
     std::filesystem::permissions(here, std::filesystem::perms::all);
     { const SqliteStore unreadable(here / "unreadable.db"); }
     std::filesystem::permissions(here / "unreadable.db", std::filesystem::perms::none);
@@ -237,15 +238,18 @@ TEST_F(RealWindow, OnADisplayAFailureToStartIsToldInABoxAsWell) {
          "cannot read"},
         {as(player, {program(), "--save", here / "unreadable.db"}),
          {"It is not allowed to read its saved game:", here / "unreadable.db",
-          "Allow the user who plays to read and change that file, in the file's properties, and start the "
-          "game "
-          "again."},
+          root ? "Only the owner of that file, or whoever looks after this computer, can allow the user who "
+                 "plays to read and change it. Then start the game again."
+               : "Allow the user who plays to read and change that file, in the file's properties, and start "
+                 "the game again."},
          "may not read"},
         {as(player, {program(), "--save", here / "kept/save.db"}),
          {"Its saved game is damaged, and cannot be put aside to begin anew:", here / "kept/save.db",
-          "Allow changes in the folder that holds it, or move the file out of that folder, and start the "
-          "game "
-          "again. A new game then begins.",
+          root
+              ? "Only the owner of the folder that holds it, or whoever looks after this computer, can allow "
+                "changes in that folder. Then start the game again, and a new game begins."
+              : "Allow changes in the folder that holds it, in the folder's properties, and start the game "
+                "again. A new game then begins.",
           "(Permission denied)"},
          "damaged"},
         {{"XDG_DATA_HOME=" + (here / "data").string(), program()},
