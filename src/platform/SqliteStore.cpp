@@ -18,8 +18,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// How soon after the first commit that the file alone lacks the log is folded into it: in a frame that
-/// writes nothing, which has the time, or else in any frame.
+/// How soon after the first commit that the file alone lacks the log is folded into it: when a frame writes
+/// nothing, or else with any frame.
 constexpr auto kFoldWhenIdle = 500ms;
 constexpr auto kFoldAtTheLatest = 1s;
 /// How long a start waits for another copy to set a damaged save aside or make it anew.
@@ -101,9 +101,12 @@ SqliteStore::SqliteStore(const fs::path& path, Seams seams)
     // Setting the file up waits for the disk, which is better done now than in a frame.
     flush();
     folderLock_.release();
+    folding_ = std::jthread([this](const std::stop_token& stop) { foldWhenAsked(stop); });
 }
 
 SqliteStore::~SqliteStore() {
+    folding_.request_stop();
+    folding_.join();
     watch();
 }
 
@@ -193,15 +196,21 @@ void SqliteStore::setInt(const std::string& key, int value) {
 void SqliteStore::commit() {
     watch();
     if (unsaved_) return;
+    if (foldFailed_.exchange(false)) {
+        // The log still holds it all, and is folded later.
+        logDebug(fmt::format("cannot fold the log into {} yet", path_.string()));
+        if (!unfoldedSince_) unfoldedSince_ = seams_.now();
+    }
     const bool writes = !pending_.empty();
     if (writes) flush();
     // A copy of the file alone, as a backup tool or a move to another disk makes, then lacks little.
     if (unfoldedSince_ && seams_.now() - *unfoldedSince_ >= (writes ? kFoldAtTheLatest : kFoldWhenIdle)) {
-        fold();
+        askForFold();
     }
 }
 
 void SqliteStore::flush() {
+    std::unique_lock lock(fileMutex_);
     const bool wasOpen = file_.has_value();
     try {
         if (!file_) {
@@ -218,7 +227,10 @@ void SqliteStore::flush() {
         file_.reset();
         log_.reset();
         // Closing folds the journal into the file, which may be all the room that was lacking.
-        if (wasOpen) return flush();
+        if (wasOpen) {
+            lock.unlock();
+            return flush();
+        }
         if (std::exchange(failing_, true)) return;
         const auto [reason, trouble] = whyUnsaved(failure);
         logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
@@ -227,16 +239,32 @@ void SqliteStore::flush() {
     }
 }
 
-void SqliteStore::fold() {
-    if (!file_) return;
-    try {
-        file_->checkpoint();
-        unfoldedSince_.reset();
-        ++folds_;
-    } catch (const SaveFile::Failure& failure) {
-        // The log still holds it all, and is folded later.
-        logDebug(fmt::format("cannot fold the log into {} yet ({})", path_.string(), failure.what()));
-        unfoldedSince_ = seams_.now();
+void SqliteStore::askForFold() {
+    unfoldedSince_.reset();
+    {
+        const std::scoped_lock lock(askMutex_);
+        foldAsked_ = true;
+    }
+    asked_.notify_one();
+}
+
+void SqliteStore::foldWhenAsked(const std::stop_token& stop) {
+    for (;;) {
+        {
+            std::unique_lock lock(askMutex_);
+            if (!asked_.wait(lock, stop, [this] { return foldAsked_; })) return;
+            foldAsked_ = false;
+        }
+        // A frame that writes meanwhile waits for the fold, which is rare: it comes when the frames are
+        // quiet.
+        const std::scoped_lock lock(fileMutex_);
+        if (!file_) continue;
+        try {
+            file_->checkpoint();
+            ++folds_;
+        } catch (const SaveFile::Failure&) {
+            foldFailed_ = true;
+        }
     }
 }
 
@@ -274,6 +302,7 @@ bool SqliteStore::closeAndRemoveLog() {
     // SQLite writes the log by the name that the file had, where the file now there would read it, and leaves
     // it there when it closes a file that was moved.
     const std::string log = pathWith("-wal");
+    const std::scoped_lock lock(fileMutex_);
     bool folded = !file_ && pending_.empty();
     if (file_) {
         try {

@@ -2,12 +2,17 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/ports/Store.h"
@@ -49,7 +54,8 @@ public:
 
     std::optional<int> find(const std::string& key) const override;
     void setInt(const std::string& key, int value) override;
-    /// Also looks whether the save is still where it was, and folds the log into the file when it is due.
+    /// Also looks whether the save is still where it was, and has the log folded into the file when it is
+    /// due.
     void commit() override;
 
     std::map<std::string, int> values() const { return values_; }
@@ -70,7 +76,8 @@ private:
     void load();
     void moveAside(const std::string& reason);
     void flush();
-    void fold();
+    void askForFold();
+    void foldWhenAsked(const std::stop_token& stop);
     void watch();
     void follow(const std::filesystem::path& now);
     void letGo();
@@ -93,6 +100,8 @@ private:
     /// Declared before `file_`, so that it is closed after SQLite has closed the file (see `FileLock`).
     FileLock saveLock_;
     std::optional<SaveFile> file_;
+    /// Guards `file_`, which the thread that folds its log shares.
+    std::mutex fileMutex_;
     SaveFile::Values values_;
     SaveFile::Values pending_;
     bool failing_ = false;
@@ -103,7 +112,13 @@ private:
     std::optional<Identity> log_;
     /// When the first commit was written that the file alone lacks.
     std::optional<Clock::time_point> unfoldedSince_;
-    int folds_ = 0;
+    std::mutex askMutex_;
+    std::condition_variable_any asked_;
+    bool foldAsked_ = false;
+    std::atomic<bool> foldFailed_ = false;
+    std::atomic<int> folds_ = 0;
+    /// Folds the log into the file, which waits for the disk twice, away from the frames.
+    std::jthread folding_;
 };
 
 }  // namespace tansyfold

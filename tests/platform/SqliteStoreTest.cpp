@@ -581,6 +581,19 @@ TEST_F(SqliteStoreTest, ASaveReplacedWhilePlayingIsLeftAsItWasPut) {
     }
 }
 
+/// Whether a copy of the file alone, as a backup tool or a move to another disk makes, soon holds the coins:
+/// the log is folded into the file away from the frames, within moments.
+bool aCopySoonHolds(const std::string& file, const std::string& copy, int coins) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+        const auto found = readAsAnotherProgram(copy);
+        if (found && found->first == Values{{"coins", coins}}) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
 TEST_F(SqliteStoreTest, TheFileAloneHoldsWhatWasPlayedUpToASecondBefore) {
     const std::string played = folder / "save.db";
     /// How the game is played before the file alone is copied, and how many coins the copy has.
@@ -603,8 +616,7 @@ TEST_F(SqliteStoreTest, TheFileAloneHoldsWhatWasPlayedUpToASecondBefore) {
         Copy copy(played);
         ASSERT_EQ(copy.answer(), Copy::kStarted);
         play(copy);
-        fs::copy_file(played, folder / "backup.db");
-        EXPECT_EQ(SqliteStore(folder / "backup.db").find("coins"), coins) << how;
+        EXPECT_TRUE(aCopySoonHolds(played, folder / "backup.db", coins)) << how;
     }
 
     // As a move to another disk is: a copy of the file, after which the game has no name to save by.
@@ -612,7 +624,7 @@ TEST_F(SqliteStoreTest, TheFileAloneHoldsWhatWasPlayedUpToASecondBefore) {
     ASSERT_EQ(copy.answer(), Copy::kStarted);
     copy.play(970);
     copy.idle(1000);
-    fs::copy_file(played, folder / "moved.db");
+    ASSERT_TRUE(aCopySoonHolds(played, folder / "moved.db", 970));
     fs::remove(played);
     EXPECT_EQ(copy.play(670), kCannotSave);
     copy.kill();
