@@ -38,6 +38,7 @@ void TimedDevices::commit() {
     const double workBefore = meter::threadTime();
     store_.commit();
     saveWork = meter::threadTime() - workBefore;
+    // A write that comes while the log is folded into the file waits for it, and is timed so.
     saveTime = std::exchange(changed_, false) ? std::optional(meter::now() - began) : std::nullopt;
 }
 
@@ -47,6 +48,8 @@ TimedCook::TimedCook(TimedDevices& devices, int framesToAPicture)
       framesToAPicture_(framesToAPicture) {}
 
 void TimedCook::advance(double seconds) {
+    devices_.played +=
+        std::chrono::duration_cast<SqliteStore::Clock::duration>(std::chrono::duration<double>(seconds));
     const double began = meter::now();
     const double workBefore = meter::threadTime();
     Cook::advance(seconds);
@@ -84,6 +87,7 @@ void TimedCook::tellReadings() const {
     meter::tell("peak", peak_, peakPlace_);
     logic_.tell("logic");
     saves_.tell("save");
+    meter::tell("folds", devices_.folds());
     lengths_.tell("length");
     work_.tell("work");
 }

@@ -26,10 +26,15 @@ public:
     std::optional<double> saveTime;
     /// The processor time that it took.
     double saveWork = 0;
+    /// The game's time, by which the save folds its log as in frames that follow at their own pace.
+    SqliteStore::Clock::duration played{};
+
+    int folds() const { return store_.folds(); }
 
 private:
     TempFolder folder_;
-    SqliteStore store_{folder_ / "save.db"};
+    SqliteStore store_{folder_ / "save.db",
+                       {.now = [this] { return SqliteStore::Clock::time_point(played); }}};
     SdlAudio audio_;
     CurlHttp http_{""};
     bool changed_ = false;
