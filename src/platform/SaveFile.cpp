@@ -117,6 +117,16 @@ void SaveFile::checkpoint() {
     execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+void SaveFile::fold() {
+    checkpoint();
+    // SQLite waits for the disk when it begins a log, in the first commit after the last log was emptied. A
+    // commit that changes nothing begins it here; should it fail, the next write begins it. An update to the
+    // same value would write nothing.
+    sqlite3_exec(database_.get(),
+                 "REPLACE INTO saved SELECT key, value FROM saved WHERE key = (SELECT min(key) FROM saved)",
+                 nullptr, nullptr, nullptr);
+}
+
 int SaveFile::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     throw Failure(sqlite3_errmsg(database_.get()), causeOf(database_.get(), result));

@@ -37,6 +37,8 @@ public:
     void write(const Values& values);
     /// Folds the log into the file, and empties it.
     void checkpoint();
+    /// The same, and begins the next log, so that the next `write` need not wait for the disk.
+    void fold();
 
 private:
     struct Close {

@@ -108,6 +108,7 @@ SqliteStore::~SqliteStore() {
     folding_.request_stop();
     folding_.join();
     watch();
+    if (deferred_ && !unsaved_) flush();
 }
 
 void SqliteStore::lockFolderForAMoment() {
@@ -202,15 +203,22 @@ void SqliteStore::commit() {
         if (!unfoldedSince_) unfoldedSince_ = seams_.now();
     }
     const bool writes = !pending_.empty();
-    if (writes) flush();
+    // A frame never waits for a fold: what it commits meanwhile is written whole by the next.
+    deferred_ = writes && !flush(false);
+    if (deferred_) return;
     // A copy of the file alone, as a backup tool or a move to another disk makes, then lacks little.
     if (unfoldedSince_ && seams_.now() - *unfoldedSince_ >= (writes ? kFoldAtTheLatest : kFoldWhenIdle)) {
         askForFold();
     }
 }
 
-void SqliteStore::flush() {
-    std::unique_lock lock(fileMutex_);
+bool SqliteStore::flush(bool waits) {
+    std::unique_lock lock(fileMutex_, std::defer_lock);
+    if (waits) {
+        lock.lock();
+    } else if (!lock.try_lock()) {
+        return false;
+    }
     const bool wasOpen = file_.has_value();
     try {
         if (!file_) {
@@ -231,12 +239,13 @@ void SqliteStore::flush() {
             lock.unlock();
             return flush();
         }
-        if (std::exchange(failing_, true)) return;
+        if (std::exchange(failing_, true)) return true;
         const auto [reason, trouble] = whyUnsaved(failure);
         logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
                                path_.string(), reason));
         trouble_ = trouble;
     }
+    return true;
 }
 
 void SqliteStore::askForFold() {
@@ -260,7 +269,7 @@ void SqliteStore::foldWhenAsked(const std::stop_token& stop) {
         const std::scoped_lock lock(fileMutex_);
         if (!file_) continue;
         try {
-            file_->checkpoint();
+            file_->fold();
             ++folds_;
         } catch (const SaveFile::Failure&) {
             foldFailed_ = true;

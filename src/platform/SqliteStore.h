@@ -63,6 +63,8 @@ public:
     std::optional<Trouble> takeTrouble();
     /// How many times the log has been folded into the file.
     int folds() const { return folds_; }
+    /// Whether the last commit came while the log was folded into the file, and is written by the next.
+    bool deferred() const { return deferred_; }
 
 private:
     /// A file by the identity that the system gives it, which outlasts its names.
@@ -75,7 +77,8 @@ private:
     void lockFolderForAMoment();
     void load();
     void moveAside(const std::string& reason);
-    void flush();
+    /// Whether it came to the file. Without `waits`, it does not while the log is folded into the file.
+    bool flush(bool waits = true);
     void askForFold();
     void foldWhenAsked(const std::stop_token& stop);
     void watch();
@@ -115,6 +118,8 @@ private:
     std::mutex askMutex_;
     std::condition_variable_any asked_;
     bool foldAsked_ = false;
+    /// A commit that came while the log was folded into the file, and is written by the next.
+    bool deferred_ = false;
     std::atomic<bool> foldFailed_ = false;
     std::atomic<int> folds_ = 0;
     /// Folds the log into the file, which waits for the disk twice, away from the frames.
