@@ -38,8 +38,10 @@ void TimedDevices::commit() {
     const double workBefore = meter::threadTime();
     store_.commit();
     saveWork = meter::threadTime() - workBefore;
-    // A write that comes while the log is folded into the file waits for it, and is timed so.
-    saveTime = std::exchange(changed_, false) ? std::optional(meter::now() - began) : std::nullopt;
+    // A commit that comes while the log is folded into the file is timed in the frame that writes it.
+    const bool wrote = changed_ && !store_.deferred();
+    changed_ = store_.deferred();
+    saveTime = wrote ? std::optional(meter::now() - began) : std::nullopt;
 }
 
 TimedCook::TimedCook(TimedDevices& devices, int framesToAPicture)
@@ -65,6 +67,7 @@ void TimedCook::advance(double seconds) {
     journal().events.clear();
     const std::string here = place();
     if (devices_.saveTime) saves_.add(*devices_.saveTime, here);
+    deferred_ += devices_.deferred() ? 1 : 0;
     if (drawn && meter::peakMemory() > peak_) {
         peak_ = meter::peakMemory();
         peakPlace_ = here;
@@ -88,6 +91,7 @@ void TimedCook::tellReadings() const {
     logic_.tell("logic");
     saves_.tell("save");
     meter::tell("folds", devices_.folds());
+    meter::tell("deferred", deferred_);
     lengths_.tell("length");
     work_.tell("work");
 }
