@@ -76,6 +76,19 @@ TEST_F(Actions, StartedInOneFrameEndInOneFrame) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Actions, AWaitForADrawEndsInTheFrameAfterADrawSinceItBegan) {
+    node.run(waitForDraw() >> count());
+    rig.wait(1);
+    EXPECT_EQ(calls, 0);
+    stage().draw(Rect::of(kPlainWindow));
+    node.run(waitForDraw() >> count());
+    rig.frame();
+    EXPECT_EQ(calls, 1) << "the second began after the draw";
+    stage().draw(Rect::of(kPlainWindow));
+    rig.frame();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(Actions, ARepeatFiresOnItsFirstTickAndMakesOneRoundAFrame) {
     for (const float pause : {0.f, 0.001f, 0.01f}) {
         calls = 0;

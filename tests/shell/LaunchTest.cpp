@@ -93,6 +93,21 @@ TEST(Launch, TheLogoWaitsForTheSplashToClose) {
     player.waitFor<HomeView>(2);
 }
 
+TEST(Launch, TheFirstPictureDrawsTheLogoInOneKindOfDrawAndTheNextMovesIt) {
+    RecordingGraphics graphics(0);
+    Outset outset = afterConsent();
+    outset.rewire = [&graphics](const World& world) { return rewired(world, &graphics); };
+    Player player(outset);
+    for (int picture = 0; picture < 2; ++picture) {
+        stage().draw(Rect::of(kPlainWindow));
+        player.frame();
+    }
+
+    ASSERT_EQ(graphics.kindsDrawn.size(), 2);
+    EXPECT_EQ(graphics.kindsDrawn[0], std::set<std::string>{"replace texture on pixels"});
+    EXPECT_GT(graphics.kindsDrawn[1].size(), 1) << "the logo's scene, which turns and nods";
+}
+
 TEST(Launch, TheLogoHasEachKindOfDrawPreparedAfterTheFirstPicture) {
     constexpr int kKinds = 20;
     RecordingGraphics graphics(kKinds);

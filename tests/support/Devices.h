@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Stage.h"
 #include "engine/ports/Graphics.h"
@@ -12,24 +15,60 @@
 /// Devices that stand in for one of the world's, to watch what the engine asks of it.
 namespace tansyfold {
 
-/// Draws nothing, and writes down the clears and the kinds of draw that it was asked to prepare.
+/// Draws nothing, and writes down the clears and the kinds of draw that it was asked to prepare. It also
+/// keeps the kinds that each picture drew, told apart as `SdlGraphics` tells them: by blend, and by a
+/// texture being filtered or lying texel on whole pixel.
 class RecordingGraphics : public Graphics {
 public:
     explicit RecordingGraphics(int kinds) : kinds_(kinds) {}
 
-    std::unique_ptr<Texture> createTexture(const Image&) override { return std::make_unique<Texture>(); }
-    std::unique_ptr<Texture> createTarget(int, int) override { return std::make_unique<Texture>(); }
+    std::unique_ptr<Texture> createTexture(const Image& image) override {
+        return std::make_unique<Sized>(
+            Vec2{static_cast<float>(image.width()), static_cast<float>(image.height())});
+    }
+    std::unique_ptr<Texture> createTarget(int width, int height) override {
+        return std::make_unique<Sized>(Vec2{static_cast<float>(width), static_cast<float>(height)});
+    }
     void setTarget(Texture*) override {}
     void setClip(std::optional<Rect>) override {}
-    void clear(Color) override { notes += "clear "; }
-    void draw(const Texture*, std::span<const Vertex>, Blend) override {}
+    void clear(Color) override {
+        notes += "clear ";
+        kindsDrawn.emplace_back();
+    }
+    void draw(const Texture* texture, std::span<const Vertex> triangles, Blend blend) override {
+        if (kindsDrawn.empty() || triangles.empty()) return;
+        const char* const blends[] = {"over", "add", "replace"};
+        std::string kind = blends[static_cast<int>(blend)];
+        if (const auto* sized = static_cast<const Sized*>(texture)) {
+            const auto offsetOf = [sized](const Vertex& vertex) {
+                return vertex.position - vertex.uv * sized->size;
+            };
+            bool onPixels = true;
+            for (std::size_t i = 0; i < triangles.size(); ++i) {
+                const Vec2 first = offsetOf(triangles[i - i % 3]);
+                const Vec2 error = offsetOf(triangles[i]) - Vec2{std::round(first.x), std::round(first.y)};
+                onPixels = onPixels && std::abs(error.x) < 0.01f && std::abs(error.y) < 0.01f;
+            }
+            kind += onPixels ? " texture on pixels" : " texture filtered";
+        } else {
+            kind += " colour";
+        }
+        kindsDrawn.back().insert(kind);
+    }
     Image readPixels() override { return {}; }
     int kindsOfDraw() const override { return kinds_; }
     void prepareKindOfDraw(int kind) override { notes += std::to_string(kind) + ' '; }
 
     std::string notes;
+    /// From each clear to the next.
+    std::vector<std::set<std::string>> kindsDrawn;
 
 private:
+    struct Sized final : Texture {
+        explicit Sized(Vec2 size) : size(size) {}
+        Vec2 size;
+    };
+
     int kinds_;
 };
 

@@ -47,6 +47,9 @@ using Tweener = std::function<void(float)>;
 Action tween(float seconds, Ease ease, std::function<Tweener(Node&)> begin);
 
 Action wait(float seconds);
+/// Ends in the first frame after the stage has drawn a picture, which in a run that draws nothing is never.
+/// It takes none of the game's time, and counts as none in a sequence's length.
+Action waitForDraw();
 Action moveTo(Vec2 position, float seconds, Ease ease = Ease::kLinear);
 Action moveToX(float x, float seconds, Ease ease = Ease::kLinear);
 Action moveToY(float y, float seconds, Ease ease = Ease::kLinear);

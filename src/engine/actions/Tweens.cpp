@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/Stage.h"
 #include "engine/actions/Actions.h"
 
 namespace tansyfold {
@@ -26,6 +28,17 @@ private:
     std::function<Tweener(Node&)> begin_;
     Tweener tweener_;
     double elapsed_ = 0;
+};
+
+/// Waits for the stage's count of draws to move on from where it was when the motion began.
+class DrawAwaited : public Motion {
+public:
+    std::optional<double> advance(Performer&, double seconds) override {
+        return stage().draws() > drawsBefore_ ? std::optional(seconds) : std::nullopt;
+    }
+
+private:
+    std::uint64_t drawsBefore_ = stage().draws();
 };
 
 /// Takes whatever `get` reads to `target`, writing it with `set`.
@@ -94,6 +107,10 @@ Action removeSelf() {
 
 Action wait(float seconds) {
     return tween(seconds, Ease::kLinear, nullptr);
+}
+
+Action waitForDraw() {
+    return {0, [] { return std::make_unique<DrawAwaited>(); }};
 }
 
 Action moveTo(Vec2 position, float seconds, Ease ease) {

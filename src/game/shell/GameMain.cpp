@@ -1,5 +1,6 @@
 #include "game/shell/GameMain.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/Particles.h"
 #include "engine/resources/Files.h"
@@ -40,6 +41,9 @@ void addBackgroundParticle(Node& root) {
     Particles& particle = root.add<Particles>("particle/beijng/particle_tu.plist");
     particle.setPosition(stage().windowSize().centre());
     particle.setScale(ScreenManager::getScreenSmallScale());
+    // Not in the first picture, which the logo keeps to a single kind of draw.
+    particle.setVisible(false);
+    particle.run(waitForDraw() >> show());
 }
 
 }  // namespace
