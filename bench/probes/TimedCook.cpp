@@ -5,6 +5,7 @@
 #include "Meter.h"
 #include "game/shell/LoadingView.h"
 #include "game/ui/SUIView.h"
+#include "platform/Memory.h"
 #include "probes/BusyGame.h"
 
 namespace tansyfold {
@@ -25,7 +26,8 @@ World TimedDevices::rewire(const World& standIns) {
             .typesetter = standIns.typesetter,
             .audio = audio_,
             .store = *this,
-            .http = http_};
+            .http = http_,
+            .returnFreeMemory = returnFreeMemory};
 }
 
 void TimedDevices::setInt(const std::string& key, int value) {

@@ -100,6 +100,8 @@ void probeSceneSwitches() {
                 for (const CURRENTSCENE scene : {kWarehouse, kFarm, kRanch, kRestaurant}) cook.enter(scene);
             }
         }
+        // The one in which the last switch gives back the memory that it freed.
+        cook.frame();
         return meter::residentMemory();
     };
     meter::tell("before", goRound(2));

@@ -41,6 +41,8 @@ struct World {
     Audio& audio;
     Store& store;
     Http& http;
+    /// Gives the memory that the allocator holds free back to the system. Empty where there is none to give.
+    std::function<void()> returnFreeMemory;
 };
 
 /// One run of the engine: the scene tree, its time, and its ways to the world. There is one at a time.
@@ -88,6 +90,11 @@ public:
     /// are, so that no later frame stalls on one. For a time in which a slow frame spoils nothing, such as
     /// a logo.
     void prepareDrawing() { kindsPrepared_ = 0; }
+    /// Has the free memory of the process given back to the system, where the world can. It takes about a
+    /// millisecond, so it is for the end of a scene switch, once what went has let go of its memory.
+    void returnFreeMemory() const {
+        if (world_.returnFreeMemory) world_.returnFreeMemory();
+    }
     /// Runs `task` in the next frame. The one call that may come from any thread.
     void post(std::function<void()> task);
     /// Cancels the touch, saves, and makes `frame` do nothing until `resume`.

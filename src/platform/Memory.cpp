@@ -19,4 +19,10 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace tansyfold

@@ -9,4 +9,8 @@ namespace tansyfold {
 /// start.
 void returnLargeBlocksWhenFreed();
 
+/// Gives the free memory in the allocator's heaps back to the system, which it would otherwise keep for
+/// later blocks. It takes a millisecond or so, so it is for a moment such as the end of a scene switch.
+void returnFreeMemory();
+
 }  // namespace tansyfold

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/Picture.h"
+#include "engine/nodes/Sprite.h"
 #include "game/shell/LoadingView.h"
 #include "game/shell/ReaderManager.h"
 #include "game/shell/SoundManager.h"
@@ -34,6 +36,33 @@ TEST(SceneSwitch, TheCoverHidesTheSwapAndKeepsItsTimes) {
     player.tap("fcm");
     EXPECT_EQ(player.asked(HostCall::kShowZfcmJiSuan), 0) << "the cover takes the touch";
     EXPECT_NEAR(when([&] { return !player.sees<LoadingView>(); }), 3.0, 0.04);
+}
+
+TEST(SceneSwitch, TheFreeMemoryIsGivenBackOnceTheOldSceneAndTheCoverHaveGone) {
+    int given = 0;
+    std::weak_ptr<Picture> oldPicture;
+    Handle<LoadingView> cover;
+    bool allWasGone = false;
+    Outset outset = afterTutorial();
+    outset.rewire = [&](World world) {
+        world.returnFreeMemory = [&] {
+            ++given;
+            allWasGone = oldPicture.expired() && !cover;
+        };
+        return world;
+    };
+    Player player(outset);
+    ScreenManager::getInstance().changeScene(CURRENTSCENE::kEmpty, false);
+    player.frame();
+    // Small enough for the picture cache to keep it after its sprite has gone, until the cover clears it.
+    oldPicture = MainLayer::getInstance().add<Sprite>("farm/beetle.png").picture();
+
+    ScreenManager::getInstance().changeScene(CURRENTSCENE::kHome);
+    cover = player.sees<LoadingView>();
+    player.waitUntil([&] { return given > 0; }, 4);
+    player.wait(1);
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(allWasGone);
 }
 
 TEST(SceneSwitch, ALaterSwitchReplacesOneThatIsUnderWay) {

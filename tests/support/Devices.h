@@ -105,7 +105,8 @@ inline World rewired(const World& world, Graphics* graphics, ImageCodec* images 
             .typesetter = typesetter ? *typesetter : world.typesetter,
             .audio = world.audio,
             .store = world.store,
-            .http = world.http};
+            .http = world.http,
+            .returnFreeMemory = world.returnFreeMemory};
 }
 
 }  // namespace tansyfold

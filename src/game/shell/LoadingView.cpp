@@ -17,9 +17,12 @@ void LoadingView::init() {
     picture.run(fadeIn(0.5f));
 }
 
-void LoadingView::onClear() {
+void LoadingView::onClear(std::function<void()> gone) {
     constexpr int kTilesEachWay = 8;
-    run(fadeOutTiles(kTilesEachWay, 1.5f) >> removeSelf());
+    Action ending = removeSelf();
+    // Posted, it comes after the end of this frame, which frees the cover.
+    if (gone) ending = call([gone = std::move(gone)] { stage().post(gone); }) >> ending;
+    run(fadeOutTiles(kTilesEachWay, 1.5f) >> ending);
 }
 
 }  // namespace tansyfold

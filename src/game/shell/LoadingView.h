@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/TiledFade.h"
 
 namespace tansyfold {
@@ -7,8 +9,9 @@ namespace tansyfold {
 /// The cover behind which scenes are switched. It swallows every touch that reaches it.
 class LoadingView : public TiledFade {
 public:
-    /// Breaks the cover into tiles that shrink away, and removes it.
-    void onClear();
+    /// Breaks the cover into tiles that shrink away, and removes it. `gone` runs in the next frame, when the
+    /// cover's own picture has been let go as well.
+    void onClear(std::function<void()> gone = {});
 
     bool onTouchBegan(const Touch&) override { return true; }
 

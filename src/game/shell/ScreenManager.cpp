@@ -75,7 +75,9 @@ void ScreenManager::switchBehindCover() {
         wait(0.6f) >> call([this] { clearOldScene(); }),
         wait(0.4f) >> call([] { stage().pictures().dropUnused(); }),
         wait(0.3f) >> call([this] { loadingCallBack(); }),
-        wait(0.2f) >> call([&cover] { cover.onClear(); }),
+        // What the old scene, the new one's first pictures and the cover itself freed would otherwise stay
+        // in the allocator's heaps.
+        wait(0.2f) >> call([&cover] { cover.onClear([] { stage().returnFreeMemory(); }); }),
     }));
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/resources/Files.h"
 #include "game/shell/AppDelegate.h"
+#include "platform/Memory.h"
 #include "platform/StartupError.h"
 
 namespace tansyfold {
@@ -53,7 +54,8 @@ World Machine::worldFor(const Settings& settings) {
             .typesetter = typesetter_,
             .audio = audio_,
             .store = store_,
-            .http = http_};
+            .http = http_,
+            .returnFreeMemory = returnFreeMemory};
 }
 
 }  // namespace tansyfold
