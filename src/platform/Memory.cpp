@@ -16,6 +16,11 @@ void returnLargeBlocksWhenFreed() {
     // takes and frees.
     constexpr int kMostKeptOnTop = 4 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, kMostKeptOnTop);
+    // Each heap keeps free memory of its own between the blocks in use. Left to itself, the allocator makes
+    // one for nearly each of the many threads that draw, decode and play sound, and after a scene switch
+    // they held 8 to 16 MiB free, more or less from one switch to the next; two heaps held 2 to 5 MiB.
+    constexpr int kMostHeaps = 2;
+    mallopt(M_ARENA_MAX, kMostHeaps);
 #endif
 }
 
