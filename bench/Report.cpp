@@ -39,7 +39,7 @@ void reportSpeed(int rounds) {
         }
     }
 
-    printRatio("launch to first picture", scenes[0]["launch"], bare["launch"], "ms", 2);
+    printRatio("launch to first picture", scenes[0]["launch"], bare["launch"], "ms", 1.5);
     for (std::size_t i = 0; i < kScenes.size(); ++i) {
         printRatio(fmt::format("processor time a frame, {}", kScenes[i]), scenes[i]["frame"], bare["frame"],
                    "ms", 2.5, fmt::format(", at {:.1f} frames a second", scenes[i]["rate"]));
