@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -19,6 +18,7 @@
 #include "platform/SdlImageCodec.h"
 #include "player/Rig.h"
 #include "support/Devices.h"
+#include "support/PngChunks.h"
 #include "support/TempFolder.h"
 
 namespace tansyfold {
@@ -252,17 +252,6 @@ TEST(PictureLevels, OneLetGoIsDecodedAgainIntoTheSamePixels) {
     EXPECT_EQ(codec->decoded, 1) << "what was drawn last stays";
     EXPECT_TRUE(drawnAt(1) == halfSize) << "made from the full size again, not from the file's half size";
     EXPECT_EQ(codec->decoded, 2);
-}
-
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    const std::string checked = type + data;
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + checked +
-           bigEndian(libdeflate_crc32(0, checked.data(), checked.size()));
 }
 
 std::string pngOf(const Image& image) {

@@ -9,23 +9,13 @@
 #include <string>
 
 #include "platform/SdlImageCodec.h"
+#include "support/PngChunks.h"
 #include "support/TempFolder.h"
 
 namespace tansyfold {
 namespace {
 
 using namespace std::string_literals;
-
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    const std::string checked = type + data;
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + checked +
-           bigEndian(libdeflate_crc32(0, checked.data(), checked.size()));
-}
 
 std::string deflated(const std::string& bytes) {
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
