@@ -48,15 +48,7 @@ SDL_BlendMode premultipliedMode(Blend blend) {
 bool liesOnPixels(SDL_Texture* texture, std::span<const Vertex> triangles) {
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const auto offsetOf = [size = Vec2{static_cast<float>(width), static_cast<float>(height)}](
-                              const Vertex& vertex) { return vertex.position - vertex.uv * size; };
-    constexpr float kUnseen = 0.01f;
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-        const Vec2 first = offsetOf(triangles[i - i % 3]);
-        const Vec2 error = offsetOf(triangles[i]) - Vec2{std::round(first.x), std::round(first.y)};
-        if (std::abs(error.x) > kUnseen || std::abs(error.y) > kUnseen) return false;
-    }
-    return true;
+    return liesOnPixels(Vec2{static_cast<float>(width), static_cast<float>(height)}, triangles);
 }
 
 void setScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode wanted) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -40,16 +39,7 @@ public:
         const char* const blends[] = {"over", "add", "replace"};
         std::string kind = blends[static_cast<int>(blend)];
         if (const auto* sized = static_cast<const Sized*>(texture)) {
-            const auto offsetOf = [sized](const Vertex& vertex) {
-                return vertex.position - vertex.uv * sized->size;
-            };
-            bool onPixels = true;
-            for (std::size_t i = 0; i < triangles.size(); ++i) {
-                const Vec2 first = offsetOf(triangles[i - i % 3]);
-                const Vec2 error = offsetOf(triangles[i]) - Vec2{std::round(first.x), std::round(first.y)};
-                onPixels = onPixels && std::abs(error.x) < 0.01f && std::abs(error.y) < 0.01f;
-            }
-            kind += onPixels ? " texture on pixels" : " texture filtered";
+            kind += liesOnPixels(sized->size, triangles) ? " texture on pixels" : " texture filtered";
         } else {
             kind += " colour";
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,19 @@ struct Vertex {
     Color color;
     Vec2 uv;
 };
+
+/// Whether each texel of a texture of `size` lands on exactly one pixel, so that filtering would change
+/// nothing, and a device may leave it out.
+inline bool liesOnPixels(Vec2 size, std::span<const Vertex> triangles) {
+    const auto offsetOf = [size](const Vertex& vertex) { return vertex.position - vertex.uv * size; };
+    constexpr float kUnseen = 0.01f;
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        const Vec2 first = offsetOf(triangles[i - i % 3]);
+        const Vec2 error = offsetOf(triangles[i]) - Vec2{std::round(first.x), std::round(first.y)};
+        if (std::abs(error.x) > kUnseen || std::abs(error.y) > kUnseen) return false;
+    }
+    return true;
+}
 
 /// `kReplace` is for what is known to be opaque, and spares the device the blending.
 enum class Blend { kOver, kAdd, kReplace };
