@@ -40,10 +40,8 @@ void TimedDevices::commit() {
     const double workBefore = meter::threadTime();
     store_.commit();
     saveWork = meter::threadTime() - workBefore;
-    // A commit that comes while the log is folded into the file is timed in the frame that writes it.
-    const bool wrote = changed_ && !store_.deferred();
-    changed_ = store_.deferred();
-    saveTime = wrote ? std::optional(meter::now() - began) : std::nullopt;
+    // A write that comes while the log is folded into the file waits for it, and is timed so.
+    saveTime = std::exchange(changed_, false) ? std::optional(meter::now() - began) : std::nullopt;
 }
 
 TimedCook::TimedCook(TimedDevices& devices, int framesToAPicture)
@@ -69,7 +67,6 @@ void TimedCook::advance(double seconds) {
     journal().events.clear();
     const std::string here = place();
     if (devices_.saveTime) saves_.add(*devices_.saveTime, here);
-    deferred_ += devices_.deferred() ? 1 : 0;
     if (drawn && meter::peakMemory() > peak_) {
         peak_ = meter::peakMemory();
         peakPlace_ = here;
@@ -93,7 +90,6 @@ void TimedCook::tellReadings() const {
     logic_.tell("logic");
     saves_.tell("save");
     meter::tell("folds", devices_.folds());
-    meter::tell("deferred", deferred_);
     lengths_.tell("length");
     work_.tell("work");
 }

@@ -30,7 +30,6 @@ public:
     SqliteStore::Clock::duration played{};
 
     int folds() const { return store_.folds(); }
-    bool deferred() const { return store_.deferred(); }
 
 private:
     TempFolder folder_;
@@ -64,8 +63,6 @@ private:
     Timings lengths_;
     Timings work_;
     double peak_ = 0;
-    /// Commits that came while the save's log was folded into the file.
-    int deferred_ = 0;
     std::string peakPlace_;
 };
 

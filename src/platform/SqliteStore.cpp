@@ -108,7 +108,6 @@ SqliteStore::~SqliteStore() {
     folding_.request_stop();
     folding_.join();
     watch();
-    if (deferred_ && !unsaved_) flush();
 }
 
 void SqliteStore::lockFolderForAMoment() {
@@ -203,22 +202,16 @@ void SqliteStore::commit() {
         if (!unfoldedSince_) unfoldedSince_ = seams_.now();
     }
     const bool writes = !pending_.empty();
-    // A frame never waits for a fold: what it commits meanwhile is written whole by the next.
-    deferred_ = writes && !flush(false);
-    if (deferred_) return;
+    // In the log before the frame ends, for a kill to leave it, even if that means waiting for a fold.
+    if (writes) flush();
     // A copy of the file alone, as a backup tool or a move to another disk makes, then lacks little.
     if (unfoldedSince_ && seams_.now() - *unfoldedSince_ >= (writes ? kFoldAtTheLatest : kFoldWhenIdle)) {
         askForFold();
     }
 }
 
-bool SqliteStore::flush(bool waits) {
-    std::unique_lock lock(fileMutex_, std::defer_lock);
-    if (waits) {
-        lock.lock();
-    } else if (!lock.try_lock()) {
-        return false;
-    }
+void SqliteStore::flush() {
+    std::unique_lock lock(fileMutex_);
     const bool wasOpen = file_.has_value();
     try {
         if (!file_) {
@@ -239,13 +232,12 @@ bool SqliteStore::flush(bool waits) {
             lock.unlock();
             return flush();
         }
-        if (std::exchange(failing_, true)) return true;
+        if (std::exchange(failing_, true)) return;
         const auto [reason, trouble] = whyUnsaved(failure);
         logWarning(fmt::format("cannot save to {} ({}); play goes on, and is saved as soon as it can be",
                                path_.string(), reason));
         trouble_ = trouble;
     }
-    return true;
 }
 
 void SqliteStore::askForFold() {
@@ -264,10 +256,11 @@ void SqliteStore::foldWhenAsked(const std::stop_token& stop) {
             if (!asked_.wait(lock, stop, [this] { return foldAsked_; })) return;
             foldAsked_ = false;
         }
-        // A frame that writes meanwhile waits for the fold, which is rare: it comes when the frames are
-        // quiet.
+        // A frame that writes meanwhile waits for the fold. That is rare: a fold is asked for by a frame
+        // that writes nothing, or in a busy game once a second, and is mostly done before the next commit.
         const std::scoped_lock lock(fileMutex_);
         if (!file_) continue;
+        seams_.folding();
         try {
             file_->fold();
             ++folds_;

@@ -27,11 +27,13 @@ class SqliteStore final : public Store {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// What a test may put in place of the store's own: its clock, and what happens in the moment that a
-    /// damaged file has been set aside and its logs not yet.
+    /// What a test may put in place of the store's own: its clock, what happens in the moment that a
+    /// damaged file has been set aside and its logs not yet, and what happens on the store's thread as it
+    /// begins to fold the log into the file.
     struct Seams {
         std::function<Clock::time_point()> now = Clock::now;
         std::function<void()> settingAside = [] {};
+        std::function<void()> folding = [] {};
     };
 
     /// Something the player should be told of. It has been logged as well.
@@ -63,8 +65,6 @@ public:
     std::optional<Trouble> takeTrouble();
     /// How many times the log has been folded into the file.
     int folds() const { return folds_; }
-    /// Whether the last commit came while the log was folded into the file, and is written by the next.
-    bool deferred() const { return deferred_; }
 
 private:
     /// A file by the identity that the system gives it, which outlasts its names.
@@ -77,8 +77,7 @@ private:
     void lockFolderForAMoment();
     void load();
     void moveAside(const std::string& reason);
-    /// Whether it came to the file. Without `waits`, it does not while the log is folded into the file.
-    bool flush(bool waits = true);
+    void flush();
     void askForFold();
     void foldWhenAsked(const std::stop_token& stop);
     void watch();
@@ -118,8 +117,6 @@ private:
     std::mutex askMutex_;
     std::condition_variable_any asked_;
     bool foldAsked_ = false;
-    /// A commit that came while the log was folded into the file, and is written by the next.
-    bool deferred_ = false;
     std::atomic<bool> foldFailed_ = false;
     std::atomic<int> folds_ = 0;
     /// Folds the log into the file, which waits for the disk twice, away from the frames.

@@ -1,5 +1,6 @@
 #include "platform/SqliteStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sqlite3.h>
@@ -354,10 +355,14 @@ class Copy {
 public:
     /// What a copy answers, besides the trouble of a frame.
     enum Answer { kStarted = 100, kRefused, kPaused, kNoTrouble };
+    /// Where a copy says `kPaused`. In the moment that a damaged save has been set aside and its logs not yet,
+    /// it waits until it is told to go on. In each fold of the log into the file, it takes a while longer, as
+    /// on a slow disk.
+    enum class Pause { kNever, kSettingAside, kFolding };
+    static constexpr auto kSlowFold = std::chrono::milliseconds(300);
 
-    /// Starts at once, but is waited for only by `answer`. One that `pauses` waits in the moment that a
-    /// damaged save has been set aside and its logs not yet, until it is told to go on.
-    explicit Copy(const std::string& save, bool pauses = false) {
+    /// Starts at once, but is waited for only by `answer`.
+    explicit Copy(const std::string& save, Pause pause = Pause::kNever) {
         // A copy that has ended, as one that was refused, is told nothing more.
         std::signal(SIGPIPE, SIG_IGN);
         int orders[2], answers[2];
@@ -366,7 +371,7 @@ public:
         if (child_ == 0) {
             close(orders[1]);
             close(answers[0]);
-            play(save, pauses, orders[0], answers[1]);
+            play(save, pause, orders[0], answers[1]);
         }
         close(orders[0]);
         close(answers[1]);
@@ -413,7 +418,7 @@ private:
         int milliseconds;
     };
 
-    [[noreturn]] static void play(const std::string& save, bool pauses, int orders, int answers) {
+    [[noreturn]] static void play(const std::string& save, Pause pause, int orders, int answers) {
         const auto tell = [answers](int said) {
             if (write(answers, &said, sizeof said) <= 0) _exit(1);
         };
@@ -426,9 +431,15 @@ private:
         const SqliteStore::Seams seams{.now = [&now] { return now; },
                                        .settingAside =
                                            [&] {
-                                               if (!pauses) return;
+                                               if (pause != Pause::kSettingAside) return;
                                                tell(kPaused);
                                                hear();
+                                           },
+                                       .folding =
+                                           [&] {
+                                               if (pause != Pause::kFolding) return;
+                                               tell(kPaused);
+                                               std::this_thread::sleep_for(kSlowFold);
                                            }};
         std::optional<SqliteStore> store;
         try {
@@ -633,6 +644,21 @@ TEST_F(SqliteStoreTest, TheFileAloneHoldsWhatWasPlayedUpToASecondBefore) {
     EXPECT_FALSE(fs::exists(played + "-wal"));
 }
 
+TEST_F(SqliteStoreTest, AFrameThatCommitsWhileTheLogIsFoldedHasItSavedBeforeItEnds) {
+    const std::string played = folder / "save.db";
+    save(played, {{"coins", 1000}});
+    Copy copy(played, Copy::Pause::kFolding);
+    ASSERT_EQ(copy.answer(), Copy::kStarted);
+    copy.play(970);
+    // The idle frame asks for the fold, which says so from its own thread, before or after the frame answers.
+    const std::optional<int> idle = copy.idle(600);
+    EXPECT_THAT((std::array{idle, copy.answer()}),
+                testing::UnorderedElementsAre(kNoTrouble, Copy::kPaused));
+    EXPECT_EQ(copy.play(960), kNoTrouble);
+    copy.kill();
+    EXPECT_EQ(SqliteStore(played).find("coins"), 960);
+}
+
 TEST_F(SqliteStoreTest, ACopyThatFollowsAMovedSaveLeavesTheLogOfTheNextOneAlone) {
     const std::string played = folder / "save.db";
     // So that each copy has only the lock on the save itself.
@@ -679,7 +705,7 @@ TEST_F(SqliteStoreTest, NoSecondCopyStartsWhileADamagedSaveIsSetAsideAndMadeAnew
         for (const auto& file : fs::directory_iterator(folder.path())) fs::remove_all(file);
         prepare();
         folder.write("save.db", damaged);
-        Copy first(played, true);
+        Copy first(played, Copy::Pause::kSettingAside);
         ASSERT_EQ(first.answer(), Copy::kPaused) << how;
 
         Copy second(name);

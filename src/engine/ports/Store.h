@@ -12,8 +12,8 @@ public:
 
     virtual std::optional<int> find(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
-    /// Saves all writes since the last commit, whole or not at all: at once, or with a later commit while the
-    /// disk is busy. The stage calls it after every frame, and when it ends.
+    /// Saves all writes since the last commit, whole or not at all. The stage calls it after every frame, and
+    /// when it ends.
     virtual void commit() = 0;
 
     int getInt(const std::string& key, int fallback) const { return find(key).value_or(fallback); }
