@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -355,9 +357,9 @@ class Copy {
 public:
     /// What a copy answers, besides the trouble of a frame.
     enum Answer { kStarted = 100, kRefused, kPaused, kNoTrouble };
-    /// Where a copy says `kPaused`. In the moment that a damaged save has been set aside and its logs not yet,
-    /// it waits until it is told to go on. In each fold of the log into the file, it takes a while longer, as
-    /// on a slow disk.
+    /// Where a copy says `kPaused`. In the moment that a damaged save has been set aside and its logs not
+    /// yet, it waits until it is told to go on. In each fold of the log into the file, it takes a while
+    /// longer, as on a slow disk.
     enum class Pause { kNever, kSettingAside, kFolding };
     static constexpr auto kSlowFold = std::chrono::milliseconds(300);
 
@@ -652,8 +654,7 @@ TEST_F(SqliteStoreTest, AFrameThatCommitsWhileTheLogIsFoldedHasItSavedBeforeItEn
     copy.play(970);
     // The idle frame asks for the fold, which says so from its own thread, before or after the frame answers.
     const std::optional<int> idle = copy.idle(600);
-    EXPECT_THAT((std::array{idle, copy.answer()}),
-                testing::UnorderedElementsAre(kNoTrouble, Copy::kPaused));
+    EXPECT_THAT((std::array{idle, copy.answer()}), testing::UnorderedElementsAre(kNoTrouble, Copy::kPaused));
     EXPECT_EQ(copy.play(960), kNoTrouble);
     copy.kill();
     EXPECT_EQ(SqliteStore(played).find("coins"), 960);
