@@ -90,8 +90,8 @@ public:
     /// are, so that no later frame stalls on one. For a time in which a slow frame spoils nothing, such as
     /// a logo.
     void prepareDrawing() { kindsPrepared_ = 0; }
-    /// Has the free memory of the process given back to the system, where the world can. It takes about a
-    /// millisecond, so it is for the end of a scene switch, once what went has let go of its memory.
+    /// Has the free memory of the process given back to the system, where the world can. It takes a few
+    /// milliseconds, so it is for the end of a scene switch, once what went has let go of its memory.
     void returnFreeMemory() const {
         if (world_.returnFreeMemory) world_.returnFreeMemory();
     }

@@ -10,7 +10,7 @@ namespace tansyfold {
 void returnLargeBlocksWhenFreed();
 
 /// Gives the free memory in the allocator's heaps back to the system, which it would otherwise keep for
-/// later blocks. It takes a millisecond or so, so it is for a moment such as the end of a scene switch.
+/// later blocks. It takes a few milliseconds, so it is for a moment such as the end of a scene switch.
 void returnFreeMemory();
 
 }  // namespace tansyfold

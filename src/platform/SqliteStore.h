@@ -119,7 +119,8 @@ private:
     bool foldAsked_ = false;
     std::atomic<bool> foldFailed_ = false;
     std::atomic<int> folds_ = 0;
-    /// Folds the log into the file, which waits for the disk twice, away from the frames.
+    /// Folds the log into the file, which waits for the disk three times, away from the frames; a frame that
+    /// writes meanwhile waits for it.
     std::jthread folding_;
 };
 
